@@ -1,0 +1,67 @@
+#include "plot/BuildingMarks.h"
+
+#include <array>
+#include <string_view>
+
+#include "model/BuildingLoad.h"
+#include "model/NumberForms.h"
+#include "model/VelocityLaws.h"
+#include "plot/PlotMapping.h"
+
+namespace korbelin {
+
+namespace {
+
+// The pressure texts start at the same x for every mark, to the left of the
+// box: outerWidth / 1.6 leaves room for "Pressure  542  N/m2" before it.
+constexpr double markXDivisor = 1.6;
+// The top of a pressure text lies this far above its height's level, about
+// one line of the plot's font, so the text sits on the level line.
+constexpr double markRaise = 200.0;
+// The 20 m and 10 m marks belong to the 20 m and 10 m lines, which the plot
+// draws only above this scale setting.
+constexpr int referenceLinesAbove = 3;
+
+constexpr double referenceHigh = 20.0;  // m
+constexpr double referenceLow = 10.0;   // m
+
+void printPressureMark(const WindModel& m, PlotCanvas& canvas, double z, double v) {
+  canvas.setCurrentX(static_cast<float>(static_cast<double>(canvas.outerWidth()) / markXDivisor));
+  canvas.setCurrentY(static_cast<float>(plotY(m, canvas, z) - markRaise));
+  const std::array<PrintItem, 3> items{std::string_view("Pressure "),
+                                       roundHalfEven(windPressure(m, v), 0),
+                                       std::string_view(" N/m2")};
+  canvas.printItems(items, true);
+}
+
+}  // namespace
+
+void drawBuilding(const WindModel& m, PlotCanvas& canvas, Rgb colour) {
+  const double right = canvas.outerWidth();
+  canvas.fillBox(static_cast<float>(right - m.plotMargin), static_cast<float>(groundY(m, canvas)),
+                 static_cast<float>(right),
+                 static_cast<float>(plotY(m, canvas, m.buildingHeight)), colour);
+}
+
+void drawPressureMarks(WindModel& m, PlotCanvas& canvas) {
+  const double top = m.buildingHeight;
+  const double d3 = m.d3;
+  const bool referenceLines = m.scaleSetting > referenceLinesAbove;
+  if (top > d3) {
+    printPressureMark(m, canvas, d3, v3(m, d3));
+  }
+  if (top > m.d2) {
+    printPressureMark(m, canvas, m.d2, v2(m, m.d2));
+  }
+  if (top > referenceHigh && referenceLines) {
+    printPressureMark(m, canvas, referenceHigh, v2(m, referenceHigh));
+  }
+  if (top > referenceLow && referenceLines) {
+    printPressureMark(m, canvas, referenceLow, v2(m, referenceLow));
+  }
+  if (top > m.d1) {
+    printPressureMark(m, canvas, m.d1, v1(m, m.d1));
+  }
+}
+
+}  // namespace korbelin

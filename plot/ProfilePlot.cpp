@@ -1,0 +1,275 @@
+#include "plot/ProfilePlot.h"
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "model/BuildingLoad.h"
+#include "model/NumberForms.h"
+#include "model/RoughnessClasses.h"
+#include "model/VelocityLaws.h"
+#include "plot/BuildingMarks.h"
+#include "plot/PlotMapping.h"
+
+namespace korbelin {
+
+namespace {
+
+// What each scale setting adds; every threshold is a strict "greater than".
+constexpr int referenceLinesAbove = 3;  // the 10 m and 20 m lines with labels
+constexpr int arrowsAbove = 4;          // the velocity arrows
+constexpr int fineDetailAbove = 5;      // the d1 label, fine ticks, all velocity labels
+
+// Classes 1 to 4 have a parabolic lowest layer; from class 5 on it is turbulent
+// and the plot draws no curve for it.
+constexpr int firstTurbulentClass = 5;
+
+constexpr double referenceLow = 10.0;   // m
+constexpr double referenceHigh = 20.0;  // m
+
+constexpr std::string_view boundaryLayerText = " Boundary layer, exponential until";
+constexpr std::string_view wallLayerText = " Wall layer, logaritmic course until";
+constexpr std::string_view viscoseLayerText = " Viscose layer, parabolic course until";
+constexpr std::string_view turbulenceText = " Turbulence until";
+constexpr std::string_view metreUnit = "m";
+
+// The arrowhead: three relative lines from the shaft's tip, back to it.
+constexpr std::array<std::array<float, 2>, 3> arrowHead{{{-100.0F, 50.0F},
+                                                        {0.0F, -100.0F},
+                                                        {100.0F, 50.0F}}};
+constexpr int arrowPenWidth = 2;
+constexpr int curvePenWidth = 3;
+constexpr int linePenWidth = 1;
+
+// Height scale, m: a tick from the left edge and a label every 50 m up to
+// 500 m, the height of the whole plot at scale setting 1; below each, medium
+// ticks at +10 to +90 m and, with fine detail, short ticks at +1 to +49 m.
+constexpr int heightLabelStep = 50;
+constexpr int heightScaleTop = 500;
+constexpr int mediumTickStep = 10;
+constexpr int mediumTickLast = 90;
+constexpr int fineTickLast = 49;
+constexpr double mediumTickLength = 150.0;  // twips left of the axis
+constexpr double fineTickLength = 100.0;    // twips left of the axis
+
+// Velocity scale, m/s: ticks down to the outer edge every 10 m/s up to 50 m/s,
+// with fine detail short ticks every 1 m/s from 1 to 59 m/s.
+constexpr int velocityLabelStep = 10;
+constexpr int velocityScaleTop = 50;
+constexpr int fineVelocityTickLast = 9;
+constexpr double fineVelocityTickLength = 100.0;  // twips below the ground line
+// The velocity labels hang in the margin below the ground line: their top
+// lies two thirds of the margin above the outer bottom edge, and they start
+// 10 twips left of their tick.
+constexpr double velocityLabelRaiseDivisor = 1.5;
+constexpr double velocityLabelShift = 10.0;
+
+// Dot spacing of the curves, m.
+constexpr double curveStep = 0.1;
+constexpr double lowestCurveStep = 0.01;
+
+constexpr Rgb boundaryCurveColour{220, 0, 0};
+constexpr Rgb wallCurveColour{110, 140, 160};
+constexpr Rgb lowestCurveColour{170, 210, 60};
+
+float twips(double value) { return static_cast<float>(value); }
+
+// The mapping and the fixed edges of one redraw, so that the many ticks and
+// dots do not ask the canvas for its size again. Each value is what the plot
+// mapping gives, with the same double arithmetic.
+struct PlotFrame {
+  double margin;
+  double scale;
+  double ground;
+  double width;
+  double height;
+
+  PlotFrame(const WindModel& m, const PlotCanvas& canvas)
+      : margin(m.plotMargin),
+        scale(static_cast<double>(m.plotScale)),
+        ground(groundY(m, canvas)),
+        width(canvas.outerWidth()),
+        height(canvas.outerHeight()) {}
+
+  [[nodiscard]] float x(double v) const { return twips(margin + v * scale); }
+  [[nodiscard]] float y(double z) const { return twips(ground - z * scale); }
+};
+
+// Shaft from the height axis to velocity v at height h, then the head.
+void drawVelocityArrow(const PlotFrame& frame, PlotCanvas& canvas, double h, double v) {
+  canvas.setPenWidth(arrowPenWidth);
+  canvas.drawLine(twips(frame.margin), frame.y(h), frame.x(v), frame.y(h));
+  for (const auto& [dx, dy] : arrowHead) {
+    canvas.drawLineBy(dx, dy);
+  }
+  canvas.setPenWidth(linePenWidth);
+}
+
+// Line across the plot at height h, leaving the current point at its level.
+void drawLevelLine(const PlotFrame& frame, PlotCanvas& canvas, double h) {
+  canvas.drawLine(twips(frame.margin), frame.y(h), twips(frame.width), frame.y(h));
+}
+
+// Label of the level just drawn: from the height axis, its top on the line.
+void printLevelLabel(const PlotFrame& frame, PlotCanvas& canvas,
+                     std::span<const PrintItem> items) {
+  canvas.setCurrentX(twips(frame.margin));
+  canvas.printItems(items, true);
+}
+
+void printLevelLabel(const PlotFrame& frame, PlotCanvas& canvas, std::string_view text,
+                     double h) {
+  const std::array<PrintItem, 3> items{text, h, metreUnit};
+  printLevelLabel(frame, canvas, items);
+}
+
+void printLevelLabel(const PlotFrame& frame, PlotCanvas& canvas, double h) {
+  const std::array<PrintItem, 2> items{h, metreUnit};
+  printLevelLabel(frame, canvas, items);
+}
+
+void printNumberAt(PlotCanvas& canvas, float x, float y, double number, bool endsLine) {
+  canvas.setCurrentX(x);
+  canvas.setCurrentY(y);
+  const std::array<PrintItem, 1> items{number};
+  canvas.printItems(items, endsLine);
+}
+
+void drawLevels(WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
+  const bool arrows = m.scaleSetting > arrowsAbove;
+  const double d3 = m.d3;
+
+  if (arrows) {
+    drawVelocityArrow(frame, canvas, d3, v3(m, d3));
+  }
+  drawLevelLine(frame, canvas, d3);
+  printLevelLabel(frame, canvas, boundaryLayerText, d3);
+
+  if (arrows) {
+    drawVelocityArrow(frame, canvas, m.d2, v2(m, m.d2));
+  }
+  drawLevelLine(frame, canvas, m.d2);
+  printLevelLabel(frame, canvas, wallLayerText, m.d2);
+
+  if (arrows) {
+    drawVelocityArrow(frame, canvas, m.d1, v1(m, m.d1));
+  }
+  drawLevelLine(frame, canvas, m.d1);
+  if (m.scaleSetting > fineDetailAbove) {
+    printLevelLabel(frame, canvas,
+                    m.roughnessClass < firstTurbulentClass ? viscoseLayerText : turbulenceText,
+                    m.d1);
+  }
+
+  if (m.scaleSetting > referenceLinesAbove) {
+    for (const double h : {referenceLow, referenceHigh}) {
+      if (arrows) {
+        drawVelocityArrow(frame, canvas, h, v2(m, h));
+      }
+      drawLevelLine(frame, canvas, h);
+      printLevelLabel(frame, canvas, h);
+    }
+  }
+}
+
+void drawHeightScale(const WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
+  const bool fine = m.scaleSetting > fineDetailAbove;
+  const float axis = twips(frame.margin);
+  const float mediumTickEnd = twips(frame.margin - mediumTickLength);
+  const float fineTickEnd = twips(frame.margin - fineTickLength);
+  for (int i = 0; i <= heightScaleTop; i += heightLabelStep) {
+    canvas.drawLine(0.0F, frame.y(i), axis, frame.y(i));
+    for (int j = mediumTickStep; j <= mediumTickLast; j += mediumTickStep) {
+      canvas.drawLine(axis, frame.y(i + j), mediumTickEnd, frame.y(i + j));
+    }
+    if (fine) {
+      for (int j = 1; j <= fineTickLast; ++j) {
+        const int h = i + j;
+        canvas.drawLine(axis, frame.y(h), fineTickEnd, frame.y(h));
+        if (h % mediumTickStep == 0) {  // a label at every whole 10 m
+          printNumberAt(canvas, 0.0F, frame.y(h), h, true);
+        }
+      }
+    }
+    printNumberAt(canvas, 0.0F, frame.y(i), i, true);
+  }
+}
+
+void drawVelocityScale(const WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
+  const float ground = twips(frame.ground);
+  const float labelTop = twips(frame.height - frame.margin / velocityLabelRaiseDivisor);
+  for (int v = 0; v <= velocityScaleTop; v += velocityLabelStep) {
+    canvas.drawLine(frame.x(v), ground, frame.x(v), twips(frame.height));
+  }
+  printNumberAt(canvas, twips(frame.margin + velocityScaleTop * frame.scale - velocityLabelShift),
+                labelTop, velocityScaleTop, true);
+  if (m.scaleSetting > fineDetailAbove) {
+    const float fineTickEnd = twips(frame.ground + fineVelocityTickLength);
+    for (int v = 0; v <= velocityScaleTop; v += velocityLabelStep) {
+      for (int k = 1; k <= fineVelocityTickLast; ++k) {
+        canvas.drawLine(frame.x(v + k), ground, frame.x(v + k), fineTickEnd);
+      }
+      printNumberAt(canvas, twips(frame.margin + v * frame.scale - velocityLabelShift), labelTop,
+                    v, false);
+    }
+  }
+}
+
+// The dotted curves. Each height runs from its start by repeated addition of
+// the step while it does not exceed the end, so the last dot falls where the
+// rounding of the running sum puts it.
+void drawCurves(WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
+  canvas.setPenWidth(curvePenWidth);
+  const double d3 = m.d3;
+  for (double z = m.d2; z <= d3; z += curveStep) {
+    canvas.plotPoint(frame.x(v3(m, z)), frame.y(z), boundaryCurveColour);
+  }
+  for (double z = m.d1; z <= m.d2; z += curveStep) {
+    canvas.plotPoint(frame.x(v2(m, z)), frame.y(z), wallCurveColour);
+  }
+  if (m.roughnessClass < firstTurbulentClass) {
+    for (double z = 0.0; z <= m.d1; z += lowestCurveStep) {
+      canvas.plotPoint(frame.x(v1(m, z)), frame.y(z), lowestCurveColour);
+    }
+  }
+  canvas.setPenWidth(linePenWidth);
+}
+
+// Text4 to Text8 from the velocity table (Text2, the row of d3, belongs to the
+// velocity handler), then the layer heights as captions.
+void showVelocityTable(WindModel& m, DisplaySink& displays) {
+  const auto rows = velocityTable(m);
+  constexpr std::array<DisplayId, 5> velocityDisplays{DisplayId::Text4, DisplayId::Text5,
+                                                      DisplayId::Text6, DisplayId::Text7,
+                                                      DisplayId::Text8};
+  for (std::size_t row = 0; row < velocityDisplays.size(); ++row) {
+    displays.show(velocityDisplays[row], displayNumber(rows[row + 1].velocity));
+  }
+  displays.show(DisplayId::Label5, displayNumber(m.d3));
+  displays.show(DisplayId::Label6, displayNumber(m.d2));
+  displays.show(DisplayId::Label9, displayNumber(m.d1));
+}
+
+}  // namespace
+
+void redrawProfile(WindModel& m, PlotCanvas& canvas, DisplaySink& displays) {
+  applyRoughnessClass(m);
+  canvas.clear();
+  const PlotFrame frame(m, canvas);
+
+  const float axis = twips(frame.margin);
+  const float ground = twips(frame.ground);
+  canvas.drawLine(axis, 0.0F, axis, ground);
+  canvas.drawLine(axis, ground, twips(frame.width), ground);
+  drawLevels(m, frame, canvas);
+  drawHeightScale(m, frame, canvas);
+  drawVelocityScale(m, frame, canvas);
+  drawCurves(m, frame, canvas);
+  drawBuilding(m, canvas, black);
+  showVelocityTable(m, displays);
+  drawPressureMarks(m, canvas);
+  computeBuildingForce(m, displays);
+}
+
+}  // namespace korbelin
