@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "ui/Form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Korbelin"));
+  QApplication::setDesktopFileName(QStringLiteral("korbelin"));
+  korbelin::Form1 window;
+  window.show();
+  return QApplication::exec();
+}

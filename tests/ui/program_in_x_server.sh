@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the program in a real X server, finds its window by its caption,
+# checks its size, clicks the velocity bar's right arrow, sees the velocity
+# display change, and closes the window.
+set -euo pipefail
+
+program=$1
+close_window=$2
+
+for tool in xvfb-run xdotool import compare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIPPED: $tool is not installed"
+    exit 77
+  fi
+done
+
+if [[ ${KORBELIN_IN_X:-} != 1 ]]; then
+  export KORBELIN_IN_X=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cd "$work"
+QT_QPA_PLATFORM=xcb "$program" &
+pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Korbelin$' | head -n 1)
+[[ -n $window ]] || { echo "no window named Korbelin"; exit 1; }
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $window: ${WIDTH}x${HEIGHT}"
+[[ $WIDTH == 570 && $HEIGHT == 551 ]] || { echo "expected 570x551"; exit 1; }
+
+# Text2 shows the velocity: 24 to 73 px across, 72 to 97 px down.
+snap() { import -window "$window" -crop 49x25+24+72 +repage "$1"; }
+sleep 0.5
+snap before.png
+# The right arrow of HScroll2, at the right end of the bar (144..457 px, 24..49 px).
+xdotool mousemove --window "$window" 450 36 click 1
+sleep 0.5
+snap after.png
+differing=$(compare -metric AE before.png after.png null: 2>&1 || true)
+echo "pixels changed in the velocity display: $differing"
+[[ $differing != 0 ]] || { echo "the velocity display did not change"; exit 1; }
+
+"$close_window" "$window"
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || { pid=; echo "closed"; exit 0; }
+  sleep 0.1
+done
+echo "the program did not end when its window was closed"
+exit 1
