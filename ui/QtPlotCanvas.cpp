@@ -78,8 +78,13 @@ void QtPlotCanvas::changed() {
 // buffer with its edges on the nearest device pixels.
 void QtPlotCanvas::fillDeviceRect(const QRectF& logical, QRgb colour) {
   const double ratio = buffer.devicePixelRatio();
+  // The nearest device pixel edge within 0 to limit; NaN lands on 0.
   const auto edge = [ratio](double v, int limit) {
-    return static_cast<int>(std::clamp(std::round(v * ratio), 0.0, static_cast<double>(limit)));
+    const double at = v * ratio + 0.5;
+    if (!(at > 0)) {
+      return 0;
+    }
+    return at < limit ? static_cast<int>(at) : limit;
   };
   const int x0 = edge(logical.left(), buffer.width());
   const int x1 = edge(logical.right(), buffer.width());
@@ -118,7 +123,7 @@ void QtPlotCanvas::strokeLine(double x1, double y1, double x2, double y2) {
     return;
   }
   QPainter& p = painter();
-  p.setPen(QPen(QColor(foreColour), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(QColor(foreColour), w, Qt::SolidLine, Qt::FlatCap));
   p.drawLine(QPointF(px1, py1), QPointF(px2, py2));
   changed();
 }

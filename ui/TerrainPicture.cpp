@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <array>
 
 namespace korbelin {
 
@@ -36,7 +37,13 @@ QImage builtInTerrainPicture(int n) {
   if (n < 1 || n > 8) {
     return {};
   }
-  return QImage(QStringLiteral(":/korbelin/terrain/class%1.png").arg(n));
+  // Decoded once per class: a class change shows its picture at once.
+  static std::array<QImage, 8> decoded;
+  QImage& picture = decoded[static_cast<std::size_t>(n - 1)];
+  if (picture.isNull()) {
+    picture = QImage(QStringLiteral(":/korbelin/terrain/class%1.png").arg(n));
+  }
+  return picture;
 }
 
 QImage loadTerrainPicture(int n, const QDir& directory) {

@@ -1,0 +1,268 @@
+// The window's costs beside their floors:
+// - the full redraw on the Qt canvas, rendered and presented, at device pixel
+//   ratios 1 and 2, beside clearing and presenting the back buffer with the
+//   same number of dots written as plain pixel blocks;
+// - each handler at the worst settings (scale 20, class 8, a 1000 m
+//   building) beside the power-function floor of its force sum;
+// - start-up to the first frame, and its peak memory, beside a bare Qt
+//   window of the same size, each in a process of its own.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/RoughnessClasses.h"
+#include "model/WindModel.h"
+#include "plot/PlotMapping.h"
+#include "plot/ProfilePlot.h"
+#include "ui/Form1.h"
+#include "ui/QtPlotCanvas.h"
+
+extern char** environ;
+
+namespace {
+
+using korbelin::PlotCanvas;
+using korbelin::PrintItem;
+using korbelin::Rgb;
+using korbelin::WindModel;
+
+const QSize plotSize(361, 289);
+
+class NoDisplays final : public korbelin::DisplaySink {
+ public:
+  void show(korbelin::DisplayId, std::string_view) override {}
+};
+
+// Remembers where the redraw puts its dots, for the floor to write them again.
+class DotPositions final : public PlotCanvas {
+ public:
+  void clear() override {}
+  void drawLine(float, float, float, float) override {}
+  void drawLineBy(float, float) override {}
+  void fillBox(float, float, float, float, Rgb) override {}
+  void plotPoint(float x, float y, Rgb colour) override { dots.push_back({x, y, colour, pen}); }
+  void setPenWidth(int width) override { pen = width; }
+  void setCurrentX(float) override {}
+  void setCurrentY(float) override {}
+  void printItems(std::span<const PrintItem>, bool) override {}
+  [[nodiscard]] float outerWidth() const override { return 5415; }
+  [[nodiscard]] float outerHeight() const override { return 4335; }
+
+  struct Dot {
+    float x, y;
+    Rgb colour;
+    int pen;
+  };
+  std::vector<Dot> dots;
+  int pen = 1;
+};
+
+WindModel scale20Class3() {
+  WindModel m;  // 7.5 m building
+  m.scaleSetting = 20;
+  korbelin::applyRoughnessClass(m);
+  return m;
+}
+
+QImage backingStore(qreal ratio) {
+  QImage image(plotSize * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+void BM_RedrawOnQtCanvas(benchmark::State& state) {
+  const qreal ratio = static_cast<qreal>(state.range(0));
+  korbelin::QtPlotCanvas canvas(plotSize);
+  canvas.setBufferDevicePixelRatio(ratio);
+  QImage screen = backingStore(ratio);
+  WindModel m = scale20Class3();
+  korbelin::updatePlotScale(m, canvas);
+  NoDisplays displays;
+  for (auto _ : state) {
+    korbelin::redrawProfile(m, canvas, displays);
+    canvas.render(&screen, QPoint(), QRegion(), {});
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+}
+BENCHMARK(BM_RedrawOnQtCanvas)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawOnQtCanvasFloor(benchmark::State& state) {
+  const qreal ratio = static_cast<qreal>(state.range(0));
+  DotPositions positions;
+  WindModel m = scale20Class3();
+  korbelin::updatePlotScale(m, positions);
+  NoDisplays displays;
+  korbelin::redrawProfile(m, positions, displays);
+
+  QImage buffer(plotSize * ratio, QImage::Format_RGB32);
+  buffer.setDevicePixelRatio(ratio);
+  QImage screen = backingStore(ratio);
+  const int stride = static_cast<int>(buffer.bytesPerLine() / 4);
+  for (auto _ : state) {
+    buffer.fill(0xFFFFFFFF);
+    auto* bits = reinterpret_cast<QRgb*>(buffer.bits());
+    for (const auto& dot : positions.dots) {
+      const int side = static_cast<int>(dot.pen * ratio);
+      const int x0 = static_cast<int>(std::lround(dot.x / 15.0 * ratio)) - side / 2;
+      const int y0 = static_cast<int>(std::lround(dot.y / 15.0 * ratio)) - side / 2;
+      if (x0 < 0 || y0 < 0 || x0 + side > buffer.width() || y0 + side > buffer.height()) {
+        continue;
+      }
+      const QRgb colour = qRgb(dot.colour.red, dot.colour.green, dot.colour.blue);
+      for (int y = y0; y < y0 + side; ++y) {
+        std::fill_n(bits + y * stride + x0, side, colour);
+      }
+    }
+    QPainter(&screen).drawImage(QPointF(0, 0), buffer);
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+  state.counters["dots"] = static_cast<double>(positions.dots.size());
+}
+BENCHMARK(BM_RedrawOnQtCanvasFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The window at scale 20, class 8, with a 1000 m building.
+korbelin::Form1& worstWindow() {
+  static korbelin::Form1* form = [] {
+    auto* f = new korbelin::Form1;
+    f->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(20);
+    f->findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(8);
+    f->findChild<QScrollBar*>(QStringLiteral("VScroll2"))->setValue(10000);
+    return f;
+  }();
+  return *form;
+}
+
+// Moves one bar between its worst position and the one next to it, so that
+// every iteration runs the handler once.
+void runHandler(benchmark::State& state, const char* bar, int worst) {
+  QScrollBar* scrollBar = worstWindow().findChild<QScrollBar*>(QLatin1String(bar));
+  const int other = worst == scrollBar->maximum() ? worst - 1 : worst + 1;
+  bool atWorst = scrollBar->value() == worst;
+  for (auto _ : state) {
+    atWorst = !atWorst;
+    scrollBar->setValue(atWorst ? worst : other);
+  }
+  scrollBar->setValue(worst);
+}
+
+void BM_Handler_VScroll1(benchmark::State& state) { runHandler(state, "VScroll1", 20); }
+void BM_Handler_HScroll1(benchmark::State& state) { runHandler(state, "HScroll1", 8); }
+void BM_Handler_HScroll2(benchmark::State& state) { runHandler(state, "HScroll2", 1200); }
+void BM_Handler_VScroll2(benchmark::State& state) { runHandler(state, "VScroll2", 10000); }
+void BM_Handler_HScroll3(benchmark::State& state) { runHandler(state, "HScroll3", 1000); }
+void BM_Handler_Picture1(benchmark::State& state) {
+  QWidget* plot = worstWindow().findChild<QWidget*>(QStringLiteral("Picture1"));
+  for (auto _ : state) {
+    QTest::mouseClick(plot, Qt::LeftButton, {}, QPoint(100, 100));
+  }
+}
+BENCHMARK(BM_Handler_VScroll1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Handler_HScroll1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Handler_HScroll2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Handler_VScroll2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Handler_HScroll3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Handler_Picture1)->Unit(benchmark::kMicrosecond);
+
+// The power function once per boundary-layer slice of the 1000 m building in
+// class 8: the heaviest work any handler must do.
+void BM_HandlerFloor(benchmark::State& state) {
+  WindModel m;
+  m.roughnessClass = 8;
+  korbelin::applyRoughnessClass(m);
+  double alpha = m.alpha;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(alpha);
+    double sum = 0;
+    for (double z = m.d2; z <= 1000; z += 0.01) {
+      sum += std::pow(z, alpha);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_HandlerFloor)->Unit(benchmark::kMicrosecond);
+
+std::string selfPath;
+
+// Runs this program as a child that opens one window and ends at its first
+// frame; reports the wall time and the child's peak resident memory.
+void startUp(benchmark::State& state, const char* which) {
+  std::string mode = std::string("--first-frame=") + which;
+  char* argv[] = {selfPath.data(), mode.data(), nullptr};
+  long peakKib = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, selfPath.c_str(), nullptr, nullptr, argv, environ) != 0) {
+      state.SkipWithError("cannot start the child");
+      return;
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the child failed");
+      return;
+    }
+    state.SetIterationTime(elapsed.count());
+    peakKib = std::max(peakKib, usage.ru_maxrss);
+  }
+  state.counters["peak_rss_kib"] = static_cast<double>(peakKib);
+}
+void BM_StartUpToFirstFrame(benchmark::State& state) { startUp(state, "form"); }
+void BM_StartUpToFirstFrameFloor(benchmark::State& state) { startUp(state, "bare"); }
+BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpToFirstFrameFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A window that quits once it has painted its first frame.
+template <class Window>
+int showFirstFrame(Window& window) {
+  class FirstFrame final : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+      }
+      return QObject::eventFilter(watched, event);
+    }
+  } firstFrame;
+  window.installEventFilter(&firstFrame);
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  selfPath = argv[0];
+  if (argc == 2 && std::strncmp(argv[1], "--first-frame=", 14) == 0) {
+    QApplication app(argc, argv);
+    if (std::strcmp(argv[1] + 14, "form") == 0) {
+      korbelin::Form1 window;
+      return showFirstFrame(window);
+    }
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Korbelin"));
+    window.setFixedSize(570, 551);
+    return showFirstFrame(window);
+  }
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
