@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace korbelin {
@@ -85,13 +86,18 @@ struct CanvasCursor {
 
   // Lays out one line of text output: drawItem(text, x, y) draws one item at
   // the cursor and returns its width in twips; lineHeight is the height of one
-  // line of text in twips.
+  // line of text in twips. A drawItem that takes the PrintItem itself gets it
+  // unformatted, to look up what it drew before.
   template <class DrawItem>
   void printLine(std::span<const PrintItem> items, bool endsLine, float lineHeight,
                  DrawItem&& drawItem) {
     const float top = y;
     for (const PrintItem& item : items) {
-      x += drawItem(printItemText(item), x, y);
+      if constexpr (std::is_invocable_v<DrawItem, const PrintItem&, float, float>) {
+        x += drawItem(item, x, y);
+      } else {
+        x += drawItem(printItemText(item), x, y);
+      }
     }
     if (endsLine) {
       moveTo(0.0F, top + lineHeight);

@@ -49,6 +49,7 @@ void QtPlotCanvas::setBufferDevicePixelRatio(qreal ratio) {
   }
   buffer = std::move(next);
   textSprites.clear();
+  numberSprites.clear();
   changed();
 }
 
@@ -76,7 +77,8 @@ void QtPlotCanvas::changed() {
 
 // An axis-aligned rectangle in logical pixels, written straight into the
 // buffer with its edges on the nearest device pixels.
-void QtPlotCanvas::fillDeviceRect(const QRectF& logical, QRgb colour) {
+void QtPlotCanvas::fillDeviceRect(double left, double top, double right, double bottom,
+                                  QRgb colour) {
   const double ratio = buffer.devicePixelRatio();
   // The nearest device pixel edge within 0 to limit; NaN lands on 0.
   const auto edge = [ratio](double v, int limit) {
@@ -86,14 +88,16 @@ void QtPlotCanvas::fillDeviceRect(const QRectF& logical, QRgb colour) {
     }
     return at < limit ? static_cast<int>(at) : limit;
   };
-  const int x0 = edge(logical.left(), buffer.width());
-  const int x1 = edge(logical.right(), buffer.width());
-  const int y0 = edge(logical.top(), buffer.height());
-  const int y1 = edge(logical.bottom(), buffer.height());
+  const int x0 = edge(left, buffer.width());
+  const int x1 = edge(right, buffer.width());
+  const int y0 = edge(top, buffer.height());
+  const int y1 = edge(bottom, buffer.height());
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
-  finishPainting();
+  if (activePainter) {
+    finishPainting();
+  }
   uchar* bits = buffer.bits();
   const qsizetype stride = buffer.bytesPerLine();
   for (int y = y0; y < y1; ++y) {
@@ -113,9 +117,8 @@ void QtPlotCanvas::strokeLine(double x1, double y1, double x2, double y2) {
   const double px2 = toPixels(x2);
   const double py2 = toPixels(y2);
   if (px1 == px2 || py1 == py2) {
-    const QRectF span = QRectF(QPointF(std::min(px1, px2), std::min(py1, py2)),
-                               QPointF(std::max(px1, px2), std::max(py1, py2)));
-    fillDeviceRect(span.adjusted(-w / 2, -w / 2, w / 2, w / 2), foreColour);
+    fillDeviceRect(std::min(px1, px2) - w / 2, std::min(py1, py2) - w / 2,
+                   std::max(px1, px2) + w / 2, std::max(py1, py2) + w / 2, foreColour);
     return;
   }
   const QRectF bounds = QRectF(QPointF(px1, py1), QPointF(px2, py2)).normalized();
@@ -148,11 +151,13 @@ void QtPlotCanvas::drawLineBy(float dx, float dy) {
 }
 
 void QtPlotCanvas::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
-  const double w = cursor.penWidth;
-  const QRectF box = QRectF(QPointF(toPixels(x1), toPixels(y1)), QPointF(toPixels(x2), toPixels(y2)))
-                         .normalized()
-                         .adjusted(-w / 2, -w / 2, w / 2, w / 2);
-  fillDeviceRect(box, argb(colour));
+  const double half = cursor.penWidth / 2.0;
+  const double px1 = toPixels(x1);
+  const double py1 = toPixels(y1);
+  const double px2 = toPixels(x2);
+  const double py2 = toPixels(y2);
+  fillDeviceRect(std::min(px1, px2) - half, std::min(py1, py2) - half, std::max(px1, px2) + half,
+                 std::max(py1, py2) + half, argb(colour));
   cursor.moveTo(x2, y2);
 }
 
@@ -160,8 +165,7 @@ void QtPlotCanvas::plotPoint(float x, float y, Rgb colour) {
   const double half = cursor.penWidth / 2.0;
   const double px = toPixels(x);
   const double py = toPixels(y);
-  fillDeviceRect(QRectF(QPointF(px - half, py - half), QPointF(px + half, py + half)),
-                 argb(colour));
+  fillDeviceRect(px - half, py - half, px + half, py + half, argb(colour));
   cursor.moveTo(x, y);
 }
 
@@ -171,28 +175,41 @@ void QtPlotCanvas::setCurrentX(float x) { cursor.x = x; }
 
 void QtPlotCanvas::setCurrentY(float y) { cursor.y = y; }
 
-const QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const std::string& text) {
-  const QByteArray key = QByteArray::fromStdString(text);
-  auto it = textSprites.find(key);
-  if (it == textSprites.end()) {
-    const QString line = QString::fromStdString(text);
-    const QFontMetricsF metrics(textFont);
-    const double ratio = buffer.devicePixelRatio();
-    const double advance = metrics.horizontalAdvance(line);
-    QImage image(QSize(static_cast<int>(std::ceil((advance + 2) * ratio)),
-                       static_cast<int>(std::ceil(metrics.height() * ratio))),
-                 QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(backgroundColour);
-    {
-      QPainter p(&image);
-      p.setFont(textFont);
-      p.setPen(QColor(foreColour));
-      p.drawText(QPointF(0, metrics.ascent()), line);
-    }
-    it = textSprites.insert(key, TextSprite{image, static_cast<float>(advance * twipsPerPixel)});
+QtPlotCanvas::TextSprite QtPlotCanvas::renderText(const std::string& text) const {
+  const QString line = QString::fromStdString(text);
+  const QFontMetricsF metrics(textFont);
+  const double ratio = buffer.devicePixelRatio();
+  const double advance = metrics.horizontalAdvance(line);
+  QImage image(QSize(static_cast<int>(std::ceil((advance + 2) * ratio)),
+                     static_cast<int>(std::ceil(metrics.height() * ratio))),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(backgroundColour);
+  {
+    QPainter p(&image);
+    p.setFont(textFont);
+    p.setPen(QColor(foreColour));
+    p.drawText(QPointF(0, metrics.ascent()), line);
   }
-  return *it;
+  return TextSprite{image, static_cast<float>(advance * twipsPerPixel)};
+}
+
+// The plot prints the same few texts and numbers at every redraw: each is
+// laid out and rendered once.
+const QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const PrintItem& item) {
+  if (const auto* number = std::get_if<double>(&item)) {
+    auto it = numberSprites.find(*number);
+    if (it == numberSprites.end()) {
+      it = numberSprites.emplace(*number, renderText(printItemText(item))).first;
+    }
+    return it->second;
+  }
+  std::string text(std::get<std::string_view>(item));
+  auto it = textSprites.find(text);
+  if (it == textSprites.end()) {
+    it = textSprites.emplace(text, renderText(text)).first;
+  }
+  return it->second;
 }
 
 // Text goes onto the picture by keeping the darker of each pixel and the
@@ -213,15 +230,20 @@ void QtPlotCanvas::darkenWith(const QImage& sprite, double x, double y) {
   const int to = std::min(sprite.width(), buffer.width() - x0);
   const int first = std::max(0, -y0);
   const int last = std::min(sprite.height(), buffer.height() - y0);
-  finishPainting();
+  if (activePainter) {
+    finishPainting();
+  }
+  // Both images are opaque RGB32, so the darker pixel is the byte-wise
+  // minimum of the two.
+  const auto bytesFrom = static_cast<std::size_t>(from) * sizeof(QRgb);
+  const auto bytesTo = static_cast<std::size_t>(to) * sizeof(QRgb);
+  uchar* bits = buffer.bits();
+  const qsizetype stride = buffer.bytesPerLine();
   for (int row = first; row < last; ++row) {
-    const auto* source = reinterpret_cast<const QRgb*>(sprite.constScanLine(row));
-    auto* target = reinterpret_cast<QRgb*>(buffer.scanLine(y0 + row)) + x0;
-    for (int col = from; col < to; ++col) {
-      const QRgb a = source[col];
-      const QRgb b = target[col];
-      target[col] = qRgb(std::min(qRed(a), qRed(b)), std::min(qGreen(a), qGreen(b)),
-                         std::min(qBlue(a), qBlue(b)));
+    const uchar* source = sprite.constScanLine(row);
+    uchar* target = bits + (y0 + row) * stride + static_cast<qsizetype>(x0) * 4;
+    for (std::size_t i = bytesFrom; i < bytesTo; ++i) {
+      target[i] = std::min(target[i], source[i]);
     }
   }
   changed();
@@ -229,7 +251,7 @@ void QtPlotCanvas::darkenWith(const QImage& sprite, double x, double y) {
 
 void QtPlotCanvas::printItems(std::span<const PrintItem> items, bool endsLine) {
   cursor.printLine(items, endsLine, static_cast<float>(textLineHeight),
-                   [&](const std::string& item, float x, float y) {
+                   [&](const PrintItem& item, float x, float y) {
                      const TextSprite& sprite = textSprite(item);
                      darkenWith(sprite.image, x, y);
                      return sprite.advance;
@@ -244,11 +266,11 @@ void QtPlotCanvas::paintEvent(QPaintEvent* event) {
   finishPainting();
   updatePending = false;
   QPainter p(this);
+  p.setClipRegion(event->region());
   if (buffer.devicePixelRatio() != devicePixelRatio()) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
   }
-  p.drawImage(event->rect(), buffer, QRectF(QPointF(event->rect().topLeft()) * buffer.devicePixelRatio(),
-                                            QSizeF(event->rect().size()) * buffer.devicePixelRatio()));
+  p.drawImage(QPointF(0, 0), buffer);
 }
 
 void QtPlotCanvas::mousePressEvent(QMouseEvent* event) {

@@ -2,11 +2,12 @@
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "plot/PlotCanvas.h"
 
@@ -59,7 +60,7 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
   void finishPainting();
   void changed();
   void strokeLine(double x1, double y1, double x2, double y2);
-  void fillDeviceRect(const QRectF& logical, QRgb colour);
+  void fillDeviceRect(double left, double top, double right, double bottom, QRgb colour);
   void darkenWith(const QImage& sprite, double x, double y);
 
   // A text drawn once in the fore colour on white, at the buffer's device
@@ -68,14 +69,16 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
     QImage image;
     float advance = 0.0F;
   };
-  const TextSprite& textSprite(const std::string& text);
+  const TextSprite& textSprite(const PrintItem& item);
+  TextSprite renderText(const std::string& text) const;
 
   QImage buffer;
   std::unique_ptr<QPainter> activePainter;
   CanvasCursor cursor;
   QFont textFont;
   double textLineHeight = 0.0;  // twips
-  QHash<QByteArray, TextSprite> textSprites;
+  std::unordered_map<double, TextSprite> numberSprites;
+  std::unordered_map<std::string, TextSprite> textSprites;
   bool pressed = false;
   bool updatePending = false;
 };
