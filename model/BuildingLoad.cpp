@@ -1,5 +1,7 @@
 #include "model/BuildingLoad.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/LawKernels.h"
@@ -11,6 +13,32 @@ namespace {
 
 // Slice thickness of the force sum, m.
 constexpr double sliceThickness = 0.01;
+
+// How many slices ahead of its term each velocity is evaluated: enough for
+// the power function's latency to overlap the strictly ordered sum.
+constexpr int slicesAhead = 8;
+
+// Adds the slices from start while z <= end, z advancing by repeated addition
+// of step, and returns their number. Velocities are computed a few slices
+// ahead of their terms; the terms are still added one by one in height
+// order, so the sum is exactly that of the plain loop.
+template <class Law, class Term>
+int sumSlices(double start, double end, double step, Law law, Term term, double& force) {
+  std::array<double, slicesAhead> pending{};
+  int n = 0;
+  for (double z = start; z <= end; z += step) {
+    const auto slot = static_cast<std::size_t>(n % slicesAhead);
+    if (n >= slicesAhead) {
+      force += term(pending[slot]);
+    }
+    pending[slot] = law(z);
+    ++n;
+  }
+  for (int i = std::max(0, n - slicesAhead); i < n; ++i) {
+    force += term(pending[static_cast<std::size_t>(i % slicesAhead)]);
+  }
+  return n;
+}
 
 }  // namespace
 
@@ -46,26 +74,21 @@ ForceSlices sumBuildingForce(WindModel& m) {
   m.velocityAtD1 = vd1;
 
   double force = 0.0;
-  const auto slice = [&](double v) { force += (((rho * v) * width) * step) * v; };
+  const auto term = [=](double v) { return (((rho * v) * width) * step) * v; };
   ForceSlices count;
 
   const double lowestEnd = top < d1 ? top : d1 - step;
-  for (double z = 0.0; z <= lowestEnd; z += step) {
-    slice(kernels::parabolicLaw(vd1, z, d1, d1Squared));
-    ++count.lowest;
-  }
+  count.lowest = sumSlices(
+      0.0, lowestEnd, step, [=](double z) { return kernels::parabolicLaw(vd1, z, d1, d1Squared); },
+      term, force);
   if (top >= d1) {
     const double wallEnd = top <= d2 ? top : d2 - step;
-    for (double z = d1; z <= wallEnd; z += step) {
-      slice(kernels::logLaw(fv, z, z0));
-      ++count.wall;
-    }
+    count.wall = sumSlices(
+        d1, wallEnd, step, [=](double z) { return kernels::logLaw(fv, z, z0); }, term, force);
   }
   if (top > d2) {
-    for (double z = d2; z <= top; z += step) {
-      slice(kernels::powerLaw(gv, z, d3, alpha));
-      ++count.boundary;
-    }
+    count.boundary = sumSlices(
+        d2, top, step, [=](double z) { return kernels::powerLaw(gv, z, d3, alpha); }, term, force);
   }
 
   m.buildingForce = force;
