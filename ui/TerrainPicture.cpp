@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <array>
+#include <cstring>
 
 namespace korbelin {
 
@@ -33,15 +34,48 @@ QImage decodeTerrainPicture(const QByteArray& bytes) {
   return image;
 }
 
+namespace {
+
+// A built-in illustration: "KTR1", width and height as 32-bit little-endian
+// numbers, then opaque 32-bit RGB pixels row by row.
+QImage unpackTerrain(const QString& resource) {
+  QFile file(resource);
+  if (!file.open(QIODevice::ReadOnly)) {
+    return {};
+  }
+  const QByteArray packed = file.readAll();
+  constexpr qsizetype headerBytes = 12;
+  if (packed.size() < headerBytes || !packed.startsWith("KTR1")) {
+    return {};
+  }
+  const auto le32 = [&packed](qsizetype at) {
+    quint32 v = 0;
+    for (int i = 3; i >= 0; --i) {
+      v = (v << 8) | static_cast<uchar>(packed[at + i]);
+    }
+    return static_cast<int>(v);
+  };
+  const int width = le32(4);
+  const int height = le32(8);
+  if (width <= 0 || height <= 0 || packed.size() != headerBytes + qsizetype{width} * height * 4) {
+    return {};
+  }
+  QImage image(width, height, QImage::Format_RGB32);
+  std::memcpy(image.bits(), packed.constData() + headerBytes, static_cast<std::size_t>(packed.size() - headerBytes));
+  return image;
+}
+
+}  // namespace
+
 QImage builtInTerrainPicture(int n) {
   if (n < 1 || n > 8) {
     return {};
   }
-  // Decoded once per class: a class change shows its picture at once.
-  static std::array<QImage, 8> decoded;
-  QImage& picture = decoded[static_cast<std::size_t>(n - 1)];
+  // Unpacked once per class: a class change shows its picture at once.
+  static std::array<QImage, 8> unpacked;
+  QImage& picture = unpacked[static_cast<std::size_t>(n - 1)];
   if (picture.isNull()) {
-    picture = QImage(QStringLiteral(":/korbelin/terrain/class%1.png").arg(n));
+    picture = unpackTerrain(QStringLiteral(":/korbelin/terrain/class%1.rgb").arg(n));
   }
   return picture;
 }
