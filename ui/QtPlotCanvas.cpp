@@ -195,11 +195,16 @@ QtPlotCanvas::TextSprite QtPlotCanvas::renderText(const std::string& text) const
 }
 
 // The plot prints the same few texts and numbers at every redraw: each is
-// laid out and rendered once.
+// laid out and rendered once. The pressures follow the velocity, so the
+// cache starts afresh once it holds more than a plot's worth of numbers.
 const QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const PrintItem& item) {
+  constexpr std::size_t mostSprites = 256;
   if (const auto* number = std::get_if<double>(&item)) {
     auto it = numberSprites.find(*number);
     if (it == numberSprites.end()) {
+      if (numberSprites.size() >= mostSprites) {
+        numberSprites.clear();
+      }
       it = numberSprites.emplace(*number, renderText(printItemText(item))).first;
     }
     return it->second;
@@ -207,6 +212,9 @@ const QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const PrintItem& item) 
   std::string text(std::get<std::string_view>(item));
   auto it = textSprites.find(text);
   if (it == textSprites.end()) {
+    if (textSprites.size() >= mostSprites) {
+      textSprites.clear();
+    }
     it = textSprites.emplace(text, renderText(text)).first;
   }
   return it->second;
