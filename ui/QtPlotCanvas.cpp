@@ -5,6 +5,9 @@
 #include <QPaintEvent>
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korbelin {
 
@@ -48,6 +51,9 @@ void QtPlotCanvas::setBufferDevicePixelRatio(qreal ratio) {
     p.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), buffer);
   }
   buffer = std::move(next);
+  deviceRatio = ratio;
+  deviceWidth = buffer.width();
+  deviceHeight = buffer.height();
   textSprites.clear();
   numberSprites.clear();
   changed();
@@ -79,19 +85,18 @@ void QtPlotCanvas::changed() {
 // buffer with its edges on the nearest device pixels.
 void QtPlotCanvas::fillDeviceRect(double left, double top, double right, double bottom,
                                   QRgb colour) {
-  const double ratio = buffer.devicePixelRatio();
   // The nearest device pixel edge within 0 to limit; NaN lands on 0.
-  const auto edge = [ratio](double v, int limit) {
+  const auto edge = [ratio = deviceRatio](double v, int limit) {
     const double at = v * ratio + 0.5;
     if (!(at > 0)) {
       return 0;
     }
     return at < limit ? static_cast<int>(at) : limit;
   };
-  const int x0 = edge(left, buffer.width());
-  const int x1 = edge(right, buffer.width());
-  const int y0 = edge(top, buffer.height());
-  const int y1 = edge(bottom, buffer.height());
+  const int x0 = edge(left, deviceWidth);
+  const int x1 = edge(right, deviceWidth);
+  const int y0 = edge(top, deviceHeight);
+  const int y1 = edge(bottom, deviceHeight);
   if (x0 >= x1 || y0 >= y1) {
     return;
   }
@@ -224,20 +229,19 @@ const QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const PrintItem& item) 
 // text's own, so that printing the same text again at the same place, as a
 // building-height change does with the pressure marks, leaves it unchanged.
 void QtPlotCanvas::darkenWith(const QImage& sprite, double x, double y) {
-  const double ratio = buffer.devicePixelRatio();
-  const double left = std::round(toPixels(x) * ratio);
-  const double top = std::round(toPixels(y) * ratio);
-  const double width = buffer.width();
-  const double height = buffer.height();
+  const double left = std::round(toPixels(x) * deviceRatio);
+  const double top = std::round(toPixels(y) * deviceRatio);
+  const double width = deviceWidth;
+  const double height = deviceHeight;
   if (!(left < width && top < height && left + sprite.width() > 0 && top + sprite.height() > 0)) {
     return;  // wholly outside, or not a number
   }
   const int x0 = static_cast<int>(left);
   const int y0 = static_cast<int>(top);
   const int from = std::max(0, -x0);
-  const int to = std::min(sprite.width(), buffer.width() - x0);
+  const int to = std::min(sprite.width(), deviceWidth - x0);
   const int first = std::max(0, -y0);
-  const int last = std::min(sprite.height(), buffer.height() - y0);
+  const int last = std::min(sprite.height(), deviceHeight - y0);
   if (activePainter) {
     finishPainting();
   }
@@ -250,7 +254,15 @@ void QtPlotCanvas::darkenWith(const QImage& sprite, double x, double y) {
   for (int row = first; row < last; ++row) {
     const uchar* source = sprite.constScanLine(row);
     uchar* target = bits + (y0 + row) * stride + static_cast<qsizetype>(x0) * 4;
-    for (std::size_t i = bytesFrom; i < bytesTo; ++i) {
+    std::size_t i = bytesFrom;
+#if defined(__SSE2__)
+    for (; i + 16 <= bytesTo; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_min_epu8(a, b));
+    }
+#endif
+    for (; i < bytesTo; ++i) {
       target[i] = std::min(target[i], source[i]);
     }
   }

@@ -73,6 +73,11 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
   TextSprite renderText(const std::string& text) const;
 
   QImage buffer;
+  // The buffer's pixel ratio and size in device pixels, kept at hand for
+  // the thousands of dots of a redraw.
+  double deviceRatio = 1.0;
+  int deviceWidth = 0;
+  int deviceHeight = 0;
   std::unique_ptr<QPainter> activePainter;
   CanvasCursor cursor;
   QFont textFont;
