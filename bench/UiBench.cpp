@@ -10,13 +10,17 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -195,28 +199,45 @@ BENCHMARK(BM_HandlerFloor)->Unit(benchmark::kMicrosecond);
 std::string selfPath;
 
 // Runs this program as a child that opens one window and ends at its first
-// frame; reports the wall time and the child's peak resident memory.
+// frame; reports the wall time and the child's peak resident memory, which
+// the child writes to its standard output (the kernel's own count for a
+// spawned child starts from the parent's).
 void startUp(benchmark::State& state, const char* which) {
   std::string mode = std::string("--first-frame=") + which;
   char* argv[] = {selfPath.data(), mode.data(), nullptr};
   long peakKib = 0;
   for (auto _ : state) {
+    int out[2];
+    if (pipe(out) != 0) {
+      state.SkipWithError("no pipe");
+      return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, selfPath.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    const int spawned = posix_spawn(&child, selfPath.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+      close(out[0]);
       state.SkipWithError("cannot start the child");
       return;
     }
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    char report[64] = {};
+    const ssize_t got = read(out[0], report, sizeof report - 1);
+    close(out[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got <= 0) {
       state.SkipWithError("the child failed");
       return;
     }
     state.SetIterationTime(elapsed.count());
-    peakKib = std::max(peakKib, usage.ru_maxrss);
+    peakKib = std::max(peakKib, std::strtol(report, nullptr, 10));
   }
   state.counters["peak_rss_kib"] = static_cast<double>(peakKib);
 }
@@ -239,7 +260,18 @@ int showFirstFrame(Window& window) {
   } firstFrame;
   window.installEventFilter(&firstFrame);
   window.show();
-  return QApplication::exec();
+  const int result = QApplication::exec();
+  // The peak resident memory, in KiB, for the parent to read.
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (status.open(QIODevice::ReadOnly)) {
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith("VmHWM:")) {
+        std::printf("%s\n", line.mid(6).trimmed().split(' ').front().constData());
+      }
+    }
+  }
+  std::fflush(stdout);
+  return result;
 }
 
 }  // namespace
