@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "ui/Form1.h"
 #include "ui/QtPlotCanvas.h"
 #include "ui/TerrainPicture.h"
+#include "WindowDriver.h"
 
 namespace korbelin {
 namespace {
@@ -221,28 +221,14 @@ TEST_F(Form1Test, ScaleAndClassRedrawThePlotAndTheTable) {
   EXPECT_EQ(terrain(), builtInTerrainPicture(7).convertToFormat(QImage::Format_RGB32));
 }
 
-// Where a press on a scroll bar's arrows and track lands.
-QPoint pointOf(QScrollBar* bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.upsideDown = bar->invertedAppearance();
-  option.subControls = QStyle::SC_All;
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
-}
+using test::WindowDriver;
 
 TEST_F(Form1Test, ArrowsAndTrackStepTheBarsAsDrawn) {
   showWindow();
   QScrollBar* velocity = bar("HScroll2");
   QScrollBar* height = bar("VScroll2");
   const auto click = [](QScrollBar* b, QStyle::SubControl part) {
-    QTest::mouseClick(b, Qt::LeftButton, {}, pointOf(b, part));
+    QTest::mouseClick(b, Qt::LeftButton, {}, WindowDriver::pointOf(b, part));
   };
 
   click(velocity, QStyle::SC_ScrollBarAddLine);  // right arrow
@@ -262,7 +248,7 @@ TEST_F(Form1Test, ArrowsAndTrackStepTheBarsAsDrawn) {
   EXPECT_EQ(text("Text9"), "499.9");
   QTest::mouseClick(height, Qt::LeftButton, {}, upperArrow);
   EXPECT_EQ(height->value(), 5000);
-  const QPoint thumb = pointOf(height, QStyle::SC_ScrollBarSlider);
+  const QPoint thumb = WindowDriver::pointOf(height, QStyle::SC_ScrollBarSlider);
   QTest::mouseClick(height, Qt::LeftButton, {}, thumb + QPoint(0, 30));  // track below the thumb
   EXPECT_EQ(height->value(), 4990);
   QTest::mouseClick(height, Qt::LeftButton, {}, thumb - QPoint(0, 30));  // track above it
@@ -282,7 +268,7 @@ TEST_F(Form1Test, ArrowsAndTrackStepTheBarsAsDrawn) {
 TEST_F(Form1Test, DraggingTheThumbChangesNothingUntilItIsReleased) {
   showWindow();
   QScrollBar* velocity = bar("HScroll2");
-  const QPoint thumb = pointOf(velocity, QStyle::SC_ScrollBarSlider);
+  const QPoint thumb = WindowDriver::pointOf(velocity, QStyle::SC_ScrollBarSlider);
   QTest::mousePress(velocity, Qt::LeftButton, {}, thumb);
   QTest::mouseMove(velocity, thumb + QPoint(60, 0));
   EXPECT_EQ(velocity->value(), 410);
