@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs the terrain picture fuzzer for a bounded time, from the seed GIFs of
+# fuzz/corpus and assets/terrain/gif; what it finds new stays in a scratch
+# folder, a crashing input in build/fuzz/. Build it first:
+#   cmake --preset fuzz && cmake --build --preset fuzz
+# usage: fuzz/run.sh [SECONDS]   (default 60)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+seconds=${1:-60}
+fuzzer=build/fuzz/fuzz/korbelin_terrain_picture_fuzzer
+[[ -x $fuzzer ]] || { echo "fuzz/run.sh: $fuzzer is not built" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+  -artifact_prefix=build/fuzz/ "$work" fuzz/corpus assets/terrain/gif
