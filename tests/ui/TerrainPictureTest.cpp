@@ -3,10 +3,17 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <string>
 #include <unistd.h>
+#include <utility>
 
+#include "ProcessMemory.h"
+#include "ui/Form1.h"
 #include "ui/TerrainPicture.h"
 
 namespace korbelin {
@@ -40,6 +47,15 @@ QByteArray gifAnnouncing(quint16 width, quint16 height) {
   return gif;
 }
 
+// A built-in picture in another format.
+QByteArray encoded(const char* format) {
+  QByteArray bytes;
+  QBuffer out(&bytes);
+  out.open(QIODevice::WriteOnly);
+  builtInTerrainPicture(1).save(&out, format);
+  return bytes;
+}
+
 TEST(BuiltInTerrainPicture, IsAWideStripForEveryClass) {
   for (int n = 1; n <= 8; ++n) {
     const QImage picture = builtInTerrainPicture(n);
@@ -64,12 +80,10 @@ TEST(DecodeTerrainPicture, RefusesWhatIsNotAWholeGif) {
   for (char& byte : noise) {
     byte = static_cast<char>(random.bounded(256));
   }
-  QByteArray png;
-  {
-    QBuffer out(&png);
-    out.open(QIODevice::WriteOnly);
-    builtInTerrainPicture(1).save(&out, "PNG");
-  }
+  const QByteArray png = encoded("PNG");
+  const QByteArray jpeg = encoded("JPEG");
+  ASSERT_FALSE(png.isEmpty());
+  ASSERT_FALSE(jpeg.isEmpty());
   const std::pair<const char*, QByteArray> hostile[] = {
       {"empty", QByteArray()},
       {"header only", gif.left(13)},
@@ -78,6 +92,7 @@ TEST(DecodeTerrainPicture, RefusesWhatIsNotAWholeGif) {
       {"random bytes behind a GIF header", QByteArray("GIF89a") + noise + ';'},
       {"random bytes", noise},
       {"a PNG", png},
+      {"a JPEG", jpeg},
       {"60000 x 60000 announced", gifAnnouncing(60000, 60000)},
       {"0 x 0 announced", gifAnnouncing(0, 0)},
   };
@@ -115,6 +130,90 @@ TEST_F(LoadTerrainPicture, PassesOverADirectoryOrAnUnreadableFile) {
     GTEST_SKIP() << "running as root, who may read any file";
   }
   EXPECT_EQ(load(6), builtInTerrainPicture(6));
+}
+
+// The window started beside a hostile picture file of its start-up class,
+// 3: the built-in picture shows, and the program works on.
+class HostilePictureWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(directory.isValid());
+    previous = QDir::currentPath();
+    QDir::setCurrent(directory.path());
+  }
+  void TearDown() override { QDir::setCurrent(previous); }
+
+  static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+  static QImage shown(const Form1& form) {
+    return rgb(form.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().toImage());
+  }
+  static std::string text(const Form1& form, const char* name) {
+    return form.findChild<QLineEdit*>(QLatin1String(name))->text().toStdString();
+  }
+
+  QTemporaryDir directory;
+  QString previous;
+};
+
+TEST_F(HostilePictureWindow, ShowsTheBuiltInPictureAndWorksOn) {
+  const QByteArray gif = fileBytes(QStringLiteral(KORBELIN_TEST_PICTURES "/5.gif"));
+  ASSERT_FALSE(gif.isEmpty());
+  QByteArray noise(4096, '\0');
+  QRandomGenerator random(20261231);
+  for (char& byte : noise) {
+    byte = static_cast<char>(random.bounded(256));
+  }
+  const QByteArray jpeg = encoded("JPEG");
+  ASSERT_FALSE(jpeg.isEmpty());
+  const std::pair<const char*, QByteArray> hostile[] = {
+      {"an empty file", QByteArray()},
+      {"a truncated GIF", gif.left(gif.size() / 2)},
+      {"random bytes", noise},
+      {"a PNG", encoded("PNG")},
+      {"a JPEG", jpeg},
+      {"a GIF announcing 60000 x 60000 pixels", gifAnnouncing(60000, 60000)},
+  };
+  const QString name = directory.filePath(QStringLiteral("3.gif"));
+  const QImage builtIn = rgb(builtInTerrainPicture(3));
+  // Far below the 13 GiB that 60000 x 60000 pixels would take, and well
+  // above what a window costs (some 7 MiB, the first time).
+  constexpr long long memoryBound = 32LL * 1024 * 1024;
+
+  const auto check = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const bool peakKnown = test::resetPeakResident();
+    const long long before = test::residentBytes();
+    {
+      Form1 form;
+      EXPECT_EQ(shown(form), builtIn);
+      EXPECT_EQ(text(form, "Text11"), "30192");
+      auto* height = form.findChild<QScrollBar*>(QStringLiteral("VScroll2"));
+      height->setValue(29);
+      EXPECT_EQ(text(form, "Text11"), "6302");
+      EXPECT_EQ(text(form, "Text12"), "643");
+      // The class changes away and back, reading the file once more.
+      auto* roughness = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+      roughness->setValue(4);
+      roughness->setValue(3);
+      EXPECT_EQ(shown(form), builtIn);
+      EXPECT_EQ(text(form, "Text12"), "643");
+    }
+    const long long grown = (peakKnown ? test::peakResidentBytes() : test::residentBytes()) - before;
+    if (!test::underAddressSanitizer) {
+      EXPECT_LT(grown, memoryBound) << "resident memory grew by " << grown << " bytes";
+    }
+  };
+
+  for (const auto& [what, bytes] : hostile) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    check(what);
+  }
+  ASSERT_TRUE(QFile::remove(name));
+  ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("3.gif")));
+  check("a directory");
 }
 
 }  // namespace

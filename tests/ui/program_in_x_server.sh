@@ -52,7 +52,13 @@ echo "pixels changed in the velocity display: $differing"
 
 "$close_window" "$window"
 for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || { pid=; echo "closed"; exit 0; }
+  if ! kill -0 "$pid" 2>/dev/null; then
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    echo "closed, exit status $status"
+    exit "$status"
+  fi
   sleep 0.1
 done
 echo "the program did not end when its window was closed"
