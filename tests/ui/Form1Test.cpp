@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -283,55 +280,6 @@ TEST_F(Form1Test, SettingABarToItsPositionRunsNoHandler) {
   const QImage tall = plot();
   bar("VScroll2")->setValue(400);
   EXPECT_EQ(plot(), tall);
-}
-
-// Terrain pictures come from the working directory.
-class TerrainPictureWindowTest : public testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(directory.isValid());
-    previous = QDir::currentPath();
-    QDir::setCurrent(directory.path());
-  }
-  void TearDown() override { QDir::setCurrent(previous); }
-  void write(const QString& name, const QByteArray& bytes) {
-    QFile file(directory.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-  static QImage shown(const Form1& form) {
-    return form.findChild<QLabel*>(QStringLiteral("Image1"))
-        ->pixmap()
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-  }
-  static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-  QTemporaryDir directory;
-  QString previous;
-};
-
-TEST_F(TerrainPictureWindowTest, ShowsTheFileOfTheClassFromTheWorkingDirectory) {
-  QFile source(QStringLiteral(KORBELIN_TEST_PICTURES "/8.gif"));
-  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-  const QByteArray gif = source.readAll();
-  write(QStringLiteral("3.gif"), gif);
-  write(QStringLiteral("1.gif"), gif);
-
-  Form1 form;
-  const QImage fromFile = rgb(QImage::fromData(gif, "GIF"));
-  EXPECT_EQ(shown(form), fromFile);
-  form.findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(2);  // no 2.gif
-  EXPECT_EQ(shown(form), rgb(builtInTerrainPicture(2)));
-  form.findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(1);
-  EXPECT_EQ(shown(form), fromFile);
-}
-
-TEST_F(TerrainPictureWindowTest, ShowsTheBuiltInPictureForABrokenFile) {
-  write(QStringLiteral("3.gif"), QByteArray("GIF89a\x10\x00\x10\x00", 10));
-  Form1 form;
-  EXPECT_EQ(shown(form), rgb(builtInTerrainPicture(3)));
-  EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text11"))->text(), QStringLiteral("30192"));
 }
 
 }  // namespace

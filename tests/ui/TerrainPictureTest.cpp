@@ -26,6 +26,15 @@ QByteArray fileBytes(const QString& path) {
 
 QImage decode(const QByteArray& bytes) { return decodeTerrainPicture(bytes); }
 
+QByteArray randomBytes(quint32 seed) {
+  QByteArray noise(4096, '\0');
+  QRandomGenerator random(seed);
+  for (char& byte : noise) {
+    byte = static_cast<char>(random.bounded(256));
+  }
+  return noise;
+}
+
 // A GIF header and logical screen that announce width x height pixels, with
 // one image descriptor of the same size and a few bytes of image data.
 QByteArray gifAnnouncing(quint16 width, quint16 height) {
@@ -75,11 +84,7 @@ TEST(DecodeTerrainPicture, ReadsAGif) {
 TEST(DecodeTerrainPicture, RefusesWhatIsNotAWholeGif) {
   const QByteArray gif = fileBytes(QStringLiteral(KORBELIN_TEST_PICTURES "/5.gif"));
   ASSERT_FALSE(gif.isEmpty());
-  QByteArray noise(4096, '\0');
-  QRandomGenerator random(20261230);
-  for (char& byte : noise) {
-    byte = static_cast<char>(random.bounded(256));
-  }
+  const QByteArray noise = randomBytes(20261230);
   const QByteArray png = encoded("PNG");
   const QByteArray jpeg = encoded("JPEG");
   ASSERT_FALSE(png.isEmpty());
@@ -132,9 +137,8 @@ TEST_F(LoadTerrainPicture, PassesOverADirectoryOrAnUnreadableFile) {
   EXPECT_EQ(load(6), builtInTerrainPicture(6));
 }
 
-// The window started beside a hostile picture file of its start-up class,
-// 3: the built-in picture shows, and the program works on.
-class HostilePictureWindow : public testing::Test {
+// The window started in a working directory of the test's own.
+class PictureWindowTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(directory.isValid());
@@ -142,6 +146,11 @@ class HostilePictureWindow : public testing::Test {
     QDir::setCurrent(directory.path());
   }
   void TearDown() override { QDir::setCurrent(previous); }
+  void write(const QString& name, const QByteArray& bytes) {
+    QFile file(directory.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
 
   static QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
   static QImage shown(const Form1& form) {
@@ -155,14 +164,27 @@ class HostilePictureWindow : public testing::Test {
   QString previous;
 };
 
-TEST_F(HostilePictureWindow, ShowsTheBuiltInPictureAndWorksOn) {
+TEST_F(PictureWindowTest, ShowsTheFileOfTheClassFromTheWorkingDirectory) {
+  const QByteArray gif = fileBytes(QStringLiteral(KORBELIN_TEST_PICTURES "/8.gif"));
+  write(QStringLiteral("3.gif"), gif);
+  write(QStringLiteral("1.gif"), gif);
+
+  Form1 form;
+  const QImage fromFile = rgb(QImage::fromData(gif, "GIF"));
+  EXPECT_EQ(shown(form), fromFile);
+  auto* roughness = form.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+  roughness->setValue(2);  // no 2.gif
+  EXPECT_EQ(shown(form), rgb(builtInTerrainPicture(2)));
+  roughness->setValue(1);
+  EXPECT_EQ(shown(form), fromFile);
+}
+
+// A hostile picture file of the start-up class, 3: the built-in picture
+// shows, and the program works on.
+TEST_F(PictureWindowTest, ShowsTheBuiltInPictureForAHostileFileAndWorksOn) {
   const QByteArray gif = fileBytes(QStringLiteral(KORBELIN_TEST_PICTURES "/5.gif"));
   ASSERT_FALSE(gif.isEmpty());
-  QByteArray noise(4096, '\0');
-  QRandomGenerator random(20261231);
-  for (char& byte : noise) {
-    byte = static_cast<char>(random.bounded(256));
-  }
+  const QByteArray noise = randomBytes(20261231);
   const QByteArray jpeg = encoded("JPEG");
   ASSERT_FALSE(jpeg.isEmpty());
   const std::pair<const char*, QByteArray> hostile[] = {
@@ -205,10 +227,7 @@ TEST_F(HostilePictureWindow, ShowsTheBuiltInPictureAndWorksOn) {
   };
 
   for (const auto& [what, bytes] : hostile) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-    file.close();
+    write(QStringLiteral("3.gif"), bytes);
     check(what);
   }
   ASSERT_TRUE(QFile::remove(name));
