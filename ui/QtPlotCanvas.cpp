@@ -180,11 +180,18 @@ void QtPlotCanvas::setCurrentX(float x) { cursor.x = x; }
 
 void QtPlotCanvas::setCurrentY(float y) { cursor.y = y; }
 
-QtPlotCanvas::TextSprite QtPlotCanvas::renderText(const std::string& text) const {
-  const QString line = QString::fromStdString(text);
+QtPlotCanvas::TextSprite QtPlotCanvas::measureText(const std::string& text) const {
+  TextSprite sprite;
+  sprite.text = QString::fromStdString(text);
+  sprite.advance =
+      static_cast<float>(QFontMetricsF(textFont).horizontalAdvance(sprite.text) * twipsPerPixel);
+  return sprite;
+}
+
+void QtPlotCanvas::renderText(TextSprite& sprite) const {
   const QFontMetricsF metrics(textFont);
   const double ratio = buffer.devicePixelRatio();
-  const double advance = metrics.horizontalAdvance(line);
+  const double advance = sprite.advance / twipsPerPixel;
   QImage image(QSize(static_cast<int>(std::ceil((advance + 2) * ratio)),
                      static_cast<int>(std::ceil(metrics.height() * ratio))),
                QImage::Format_RGB32);
@@ -194,15 +201,15 @@ QtPlotCanvas::TextSprite QtPlotCanvas::renderText(const std::string& text) const
     QPainter p(&image);
     p.setFont(textFont);
     p.setPen(QColor(foreColour));
-    p.drawText(QPointF(0, metrics.ascent()), line);
+    p.drawText(QPointF(0, metrics.ascent()), sprite.text);
   }
-  return TextSprite{image, static_cast<float>(advance * twipsPerPixel)};
+  sprite.image = std::move(image);
 }
 
 // The plot prints the same few texts and numbers at every redraw: each is
 // laid out and rendered once. The pressures follow the velocity, so the
 // cache starts afresh once it holds more than a plot's worth of numbers.
-const QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const PrintItem& item) {
+QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const PrintItem& item) {
   constexpr std::size_t mostSprites = 256;
   if (const auto* number = std::get_if<double>(&item)) {
     auto it = numberSprites.find(*number);
@@ -210,7 +217,7 @@ const QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const PrintItem& item) 
       if (numberSprites.size() >= mostSprites) {
         numberSprites.clear();
       }
-      it = numberSprites.emplace(*number, renderText(printItemText(item))).first;
+      it = numberSprites.emplace(*number, measureText(printItemText(item))).first;
     }
     return it->second;
   }
@@ -220,7 +227,7 @@ const QtPlotCanvas::TextSprite& QtPlotCanvas::textSprite(const PrintItem& item) 
     if (textSprites.size() >= mostSprites) {
       textSprites.clear();
     }
-    it = textSprites.emplace(text, renderText(text)).first;
+    it = textSprites.emplace(text, measureText(text)).first;
   }
   return it->second;
 }
@@ -272,8 +279,18 @@ void QtPlotCanvas::darkenWith(const QImage& sprite, double x, double y) {
 void QtPlotCanvas::printItems(std::span<const PrintItem> items, bool endsLine) {
   cursor.printLine(items, endsLine, static_cast<float>(textLineHeight),
                    [&](const PrintItem& item, float x, float y) {
-                     const TextSprite& sprite = textSprite(item);
-                     darkenWith(sprite.image, x, y);
+                     TextSprite& sprite = textSprite(item);
+                     const double left = toPixels(x);
+                     const double top = toPixels(y);
+                     const bool inView = left < width() && top < height() &&
+                                         left + toPixels(sprite.advance) + 2 > 0 &&
+                                         top + toPixels(textLineHeight) > 0;
+                     if (inView) {
+                       if (sprite.image.isNull()) {
+                         renderText(sprite);
+                       }
+                       darkenWith(sprite.image, x, y);
+                     }
                      return sprite.advance;
                    });
 }

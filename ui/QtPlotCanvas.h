@@ -65,12 +65,15 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
 
   // A text drawn once in the fore colour on white, at the buffer's device
   // pixel ratio, with its advance in twips.
+  // The image is rendered the first time the text lands in view.
   struct TextSprite {
-    QImage image;
+    QString text;
     float advance = 0.0F;
+    QImage image;
   };
-  const TextSprite& textSprite(const PrintItem& item);
-  TextSprite renderText(const std::string& text) const;
+  TextSprite& textSprite(const PrintItem& item);
+  TextSprite measureText(const std::string& text) const;
+  void renderText(TextSprite& sprite) const;
 
   QImage buffer;
   // The buffer's pixel ratio and size in device pixels, kept at hand for

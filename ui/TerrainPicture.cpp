@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QResource>
 #include <array>
 #include <cstring>
 
@@ -37,32 +38,32 @@ QImage decodeTerrainPicture(const QByteArray& bytes) {
 namespace {
 
 // A built-in illustration: "KTR1", width and height as 32-bit little-endian
-// numbers, then opaque 32-bit RGB pixels row by row.
-QImage unpackTerrain(const QString& resource) {
-  QFile file(resource);
-  if (!file.open(QIODevice::ReadOnly)) {
+// numbers, then opaque 32-bit RGB pixels row by row. The resource is stored
+// uncompressed, so the image is the program's own read-only data.
+QImage unpackTerrain(const QString& path) {
+  const QResource resource(path);
+  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
     return {};
   }
-  const QByteArray packed = file.readAll();
-  constexpr qsizetype headerBytes = 12;
-  if (packed.size() < headerBytes || !packed.startsWith("KTR1")) {
+  const auto* packed = resource.data();
+  const qint64 size = resource.size();
+  constexpr qint64 headerBytes = 12;
+  if (size < headerBytes || std::memcmp(packed, "KTR1", 4) != 0) {
     return {};
   }
-  const auto le32 = [&packed](qsizetype at) {
+  const auto le32 = [packed](int at) {
     quint32 v = 0;
     for (int i = 3; i >= 0; --i) {
-      v = (v << 8) | static_cast<uchar>(packed[at + i]);
+      v = (v << 8) | packed[at + i];
     }
     return static_cast<int>(v);
   };
   const int width = le32(4);
   const int height = le32(8);
-  if (width <= 0 || height <= 0 || packed.size() != headerBytes + qsizetype{width} * height * 4) {
+  if (width <= 0 || height <= 0 || size != headerBytes + qint64{width} * height * 4) {
     return {};
   }
-  QImage image(width, height, QImage::Format_RGB32);
-  std::memcpy(image.bits(), packed.constData() + headerBytes, static_cast<std::size_t>(packed.size() - headerBytes));
-  return image;
+  return QImage(packed + headerBytes, width, height, width * 4, QImage::Format_RGB32);
 }
 
 }  // namespace
