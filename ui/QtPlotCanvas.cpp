@@ -112,20 +112,32 @@ void QtPlotCanvas::fillDeviceRect(double left, double top, double right, double 
   changed();
 }
 
+// The block that a pen of the current width covers between two points in
+// twips, ends included: a dot, a horizontal or vertical line, or a box with
+// its outline.
+void QtPlotCanvas::fillPenSpan(double x1, double y1, double x2, double y2, QRgb colour) {
+  const double half = cursor.penWidth / 2.0;
+  const double px1 = toPixels(x1);
+  const double py1 = toPixels(y1);
+  const double px2 = toPixels(x2);
+  const double py2 = toPixels(y2);
+  fillDeviceRect(std::min(px1, px2) - half, std::min(py1, py2) - half, std::max(px1, px2) + half,
+                 std::max(py1, py2) + half, colour);
+}
+
 // A line of the pen width in the fore colour, coordinates in twips. Level
 // lines, ticks and axes are horizontal or vertical and become exact pixel
 // blocks with square ends; the rest is stroked smoothly.
 void QtPlotCanvas::strokeLine(double x1, double y1, double x2, double y2) {
+  if (x1 == x2 || y1 == y2) {
+    fillPenSpan(x1, y1, x2, y2, foreColour);
+    return;
+  }
   const double w = cursor.penWidth;
   const double px1 = toPixels(x1);
   const double py1 = toPixels(y1);
   const double px2 = toPixels(x2);
   const double py2 = toPixels(y2);
-  if (px1 == px2 || py1 == py2) {
-    fillDeviceRect(std::min(px1, px2) - w / 2, std::min(py1, py2) - w / 2,
-                   std::max(px1, px2) + w / 2, std::max(py1, py2) + w / 2, foreColour);
-    return;
-  }
   const QRectF bounds = QRectF(QPointF(px1, py1), QPointF(px2, py2)).normalized();
   if (!bounds.adjusted(-w, -w, w, w).intersects(QRectF(rect()))) {
     return;
@@ -156,21 +168,12 @@ void QtPlotCanvas::drawLineBy(float dx, float dy) {
 }
 
 void QtPlotCanvas::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
-  const double half = cursor.penWidth / 2.0;
-  const double px1 = toPixels(x1);
-  const double py1 = toPixels(y1);
-  const double px2 = toPixels(x2);
-  const double py2 = toPixels(y2);
-  fillDeviceRect(std::min(px1, px2) - half, std::min(py1, py2) - half, std::max(px1, px2) + half,
-                 std::max(py1, py2) + half, argb(colour));
+  fillPenSpan(x1, y1, x2, y2, argb(colour));
   cursor.moveTo(x2, y2);
 }
 
 void QtPlotCanvas::plotPoint(float x, float y, Rgb colour) {
-  const double half = cursor.penWidth / 2.0;
-  const double px = toPixels(x);
-  const double py = toPixels(y);
-  fillDeviceRect(px - half, py - half, px + half, py + half, argb(colour));
+  fillPenSpan(x, y, x, y, argb(colour));
   cursor.moveTo(x, y);
 }
 
@@ -190,7 +193,7 @@ QtPlotCanvas::TextSprite QtPlotCanvas::measureText(const std::string& text) cons
 
 void QtPlotCanvas::renderText(TextSprite& sprite) const {
   const QFontMetricsF metrics(textFont);
-  const double ratio = buffer.devicePixelRatio();
+  const double ratio = deviceRatio;
   const double advance = sprite.advance / twipsPerPixel;
   QImage image(QSize(static_cast<int>(std::ceil((advance + 2) * ratio)),
                      static_cast<int>(std::ceil(metrics.height() * ratio))),

@@ -61,6 +61,7 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
   void changed();
   void strokeLine(double x1, double y1, double x2, double y2);
   void fillDeviceRect(double left, double top, double right, double bottom, QRgb colour);
+  void fillPenSpan(double x1, double y1, double x2, double y2, QRgb colour);
   void darkenWith(const QImage& sprite, double x, double y);
 
   // A text drawn once in the fore colour on white, at the buffer's device
