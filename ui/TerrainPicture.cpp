@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QResource>
-#include <array>
 #include <cstring>
 
 namespace korbelin {
@@ -72,13 +71,7 @@ QImage builtInTerrainPicture(int n) {
   if (n < 1 || n > 8) {
     return {};
   }
-  // Unpacked once per class: a class change shows its picture at once.
-  static std::array<QImage, 8> unpacked;
-  QImage& picture = unpacked[static_cast<std::size_t>(n - 1)];
-  if (picture.isNull()) {
-    picture = unpackTerrain(QStringLiteral(":/korbelin/terrain/class%1.rgb").arg(n));
-  }
-  return picture;
+  return unpackTerrain(QStringLiteral(":/korbelin/terrain/class%1.rgb").arg(n));
 }
 
 QImage loadTerrainPicture(int n, const QDir& directory) {
