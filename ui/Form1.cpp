@@ -17,12 +17,11 @@
 #include "ui/QtPlotCanvas.h"
 #include "ui/ScrollBar.h"
 #include "ui/TerrainPicture.h"
+#include "ui/Twips.h"
 
 namespace korbelin {
 
 namespace {
-
-constexpr int twipsPerPixel = 15;
 
 // A rectangle given in twips, in logical pixels.
 QRect twips(int left, int top, int width, int height) {

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QWidget>
-#include <memory>
-#include <string>
-#include <unordered_map>
 
 #include "plot/PlotCanvas.h"
+#include "ui/PlotBuffer.h"
+#include "ui/PlotClick.h"
+#include "ui/TextSprites.h"
 
 namespace korbelin {
 
 // The plot area: a widget whose picture persists in a back buffer at the
 // screen's device pixel ratio, drawn in twips through the PlotCanvas
 // operations. Everything drawn stays until the next clear, also before the
-// window is first shown.
+// window is first shown; each change schedules a repaint of the screen.
 class QtPlotCanvas final : public QWidget, public PlotCanvas {
   Q_OBJECT
 
@@ -24,9 +21,6 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
   // size: the area's outer size in logical pixels.
   explicit QtPlotCanvas(QSize size, QWidget* parent = nullptr);
   ~QtPlotCanvas() override;
-
-  // Twips per logical pixel: 1440 twips to the inch at 96 pixels to the inch.
-  static constexpr double twipsPerPixel = 15.0;
 
   void clear() override;
   void drawLine(float x1, float y1, float x2, float y2) override;
@@ -43,9 +37,9 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
   // Renders the back buffer anew at another device pixel ratio; the picture
   // is kept, scaled.
   void setBufferDevicePixelRatio(qreal ratio);
-  [[nodiscard]] qreal bufferDevicePixelRatio() const { return buffer.devicePixelRatio(); }
+  [[nodiscard]] qreal bufferDevicePixelRatio() const { return buffer.ratio(); }
   // The picture as drawn so far (finishes pending drawing first).
-  [[nodiscard]] const QImage& picture();
+  [[nodiscard]] const QImage& picture() { return buffer.picture(); }
 
  signals:
   void clicked();
@@ -56,39 +50,18 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QPainter& painter();
-  void finishPainting();
+  // Schedules one repaint for however many changes come before it.
   void changed();
-  void strokeLine(double x1, double y1, double x2, double y2);
-  void fillDeviceRect(double left, double top, double right, double bottom, QRgb colour);
-  void fillPenSpan(double x1, double y1, double x2, double y2, QRgb colour);
-  void darkenWith(const QImage& sprite, double x, double y);
+  void changedIf(bool drew) {
+    if (drew) {
+      changed();
+    }
+  }
 
-  // A text drawn once in the fore colour on white, at the buffer's device
-  // pixel ratio, with its advance in twips.
-  // The image is rendered the first time the text lands in view.
-  struct TextSprite {
-    QString text;
-    float advance = 0.0F;
-    QImage image;
-  };
-  TextSprite& textSprite(const PrintItem& item);
-  TextSprite measureText(const std::string& text) const;
-  void renderText(TextSprite& sprite) const;
-
-  QImage buffer;
-  // The buffer's pixel ratio and size in device pixels, kept at hand for
-  // the thousands of dots of a redraw.
-  double deviceRatio = 1.0;
-  int deviceWidth = 0;
-  int deviceHeight = 0;
-  std::unique_ptr<QPainter> activePainter;
+  PlotBuffer buffer;
+  TextSprites sprites;
   CanvasCursor cursor;
-  QFont textFont;
-  double textLineHeight = 0.0;  // twips
-  std::unordered_map<double, TextSprite> numberSprites;
-  std::unordered_map<std::string, TextSprite> textSprites;
-  bool pressed = false;
+  PlotClick click;
   bool updatePending = false;
 };
 
