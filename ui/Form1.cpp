@@ -5,15 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <cmath>
 
-#include "model/Beaufort.h"
-#include "model/BuildingLoad.h"
 #include "model/NumberForms.h"
 #include "model/RoughnessClasses.h"
-#include "plot/BuildingMarks.h"
-#include "plot/PlotMapping.h"
-#include "plot/ProfilePlot.h"
 #include "ui/QtPlotCanvas.h"
 #include "ui/ScrollBar.h"
 #include "ui/TerrainPicture.h"
@@ -59,7 +53,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowIcon(QIcon(QStringLiteral(":/korbelin/korbelin.png")));
   setFixedSize(innerWidthTwips / twipsPerPixel, innerHeightTwips / twipsPerPixel);
   createControls();
-  Form_Load();
+  TerrainPictureView& pictures = *this;
+  ScrollBarMover& bars = *this;
+  handlers = std::make_unique<FormHandlers>(*Picture1, displays, pictures, bars);
+  connectHandlers();
+  handlers->Form_Load();
 }
 
 Form1::~Form1() = default;
@@ -211,16 +209,35 @@ void Form1::createControls() {
   for (const auto& [display, widget] : targets) {
     displays.widgets[slot(display)] = widget;
   }
-
-  // Connected only now that every bar stands at its laid-out position, so
-  // that start-up raises exactly one change per bar.
-  connect(HScroll1, &QScrollBar::valueChanged, this, &Form1::HScroll1_Change);
-  connect(HScroll2, &QScrollBar::valueChanged, this, &Form1::HScroll2_Change);
-  connect(HScroll3, &QScrollBar::valueChanged, this, &Form1::HScroll3_Change);
-  connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
-  connect(VScroll2, &QScrollBar::valueChanged, this, &Form1::VScroll2_Change);
-  connect(Picture1, &QtPlotCanvas::clicked, this, &Form1::Picture1_Click);
 }
+
+// Connected only once every bar stands at its laid-out position, so that
+// start-up raises exactly one change per bar.
+void Form1::connectHandlers() {
+  for (const BarRange& range : barRanges) {
+    connect(scrollBar(range.bar), &QScrollBar::valueChanged, this,
+            [this, bar = range.bar](int position) { handlers->changed(bar, position); });
+  }
+  connect(Picture1, &QtPlotCanvas::clicked, this, [this] { handlers->Picture1_Click(); });
+}
+
+QScrollBar* Form1::scrollBar(Bar bar) const {
+  switch (bar) {
+    case Bar::HScroll1:
+      return HScroll1;
+    case Bar::HScroll2:
+      return HScroll2;
+    case Bar::HScroll3:
+      return HScroll3;
+    case Bar::VScroll1:
+      return VScroll1;
+    case Bar::VScroll2:
+      return VScroll2;
+  }
+  return nullptr;
+}
+
+void Form1::moveScrollBar(Bar bar, int position) { scrollBar(bar)->setValue(position); }
 
 void Form1::Displays::show(DisplayId display, std::string_view text) {
   QWidget* widget = widgets[slot(display)];
@@ -231,81 +248,6 @@ void Form1::Displays::show(DisplayId display, std::string_view text) {
     caption->setText(value);
   }
 }
-
-void Form1::showNumber(DisplayId display, double value) {
-  displays.show(display, displayNumber(value));
-}
-
-// Whole-number positions of the start values: rounded to the nearest, halves
-// to even.
-static int positionFor(double product) { return static_cast<int>(std::nearbyint(product)); }
-
-void Form1::Form_Load() {
-  state.plotMargin = 400;
-  state.scaleSetting = 10;
-  showNumber(DisplayId::Text3, state.scaleSetting);
-  state.roughnessClass = 3;
-  showNumber(DisplayId::Text1, state.roughnessClass);
-  state.d3 = 300;
-  state.d2 = state.d3 / 10.0;
-  state.d1 = state.d2 / 10.0;
-  state.z0 = 0.03;
-  state.alpha = 0.181;
-  state.gradientVelocity = 20.5;
-  showNumber(DisplayId::Text2, roundHalfEven(state.gradientVelocity, 2));
-  state.buildingHeight = 7.5;
-  showNumber(DisplayId::Text9, state.buildingHeight);
-  state.buildingWidth = 40;
-  showNumber(DisplayId::Text10, state.buildingWidth);
-  state.airDensity = 1.29;
-
-  VScroll1->setValue(state.scaleSetting);
-  HScroll1->setValue(state.roughnessClass);
-  HScroll2->setValue(positionFor(20 * state.gradientVelocity));
-  VScroll2->setValue(positionFor(10 * state.buildingHeight));
-  HScroll3->setValue(positionFor(10 * state.buildingWidth));
-}
-
-void Form1::VScroll1_Change() {
-  state.scaleSetting = static_cast<std::int16_t>(VScroll1->value());
-  updatePlotScale(state, *Picture1);
-  showNumber(DisplayId::Text3, state.scaleSetting);
-  redrawProfile(state, *Picture1, displays);
-}
-
-void Form1::HScroll1_Change() {
-  state.roughnessClass = static_cast<std::int16_t>(HScroll1->value());
-  showNumber(DisplayId::Text1, state.roughnessClass);
-  showTerrainPicture(state.roughnessClass);
-  applyRoughnessClass(state);
-  redrawProfile(state, *Picture1, displays);
-}
-
-void Form1::HScroll2_Change() {
-  state.gradientVelocity = HScroll2->value() / 20.0;
-  if (const auto caption = beaufortLabelFor(state.gradientVelocity)) {
-    displays.show(DisplayId::Label24, *caption);
-  }
-  showNumber(DisplayId::Text2, roundHalfEven(state.gradientVelocity, 2));
-  redrawProfile(state, *Picture1, displays);
-}
-
-void Form1::HScroll3_Change() {
-  state.buildingWidth = HScroll3->value() / 10.0;
-  showNumber(DisplayId::Text10, state.buildingWidth);
-  computeBuildingForce(state, displays);
-}
-
-void Form1::VScroll2_Change() {
-  drawBuilding(state, *Picture1, white);
-  state.buildingHeight = VScroll2->value() / 10.0;
-  showNumber(DisplayId::Text9, state.buildingHeight);
-  computeBuildingForce(state, displays);
-  drawBuilding(state, *Picture1, black);
-  drawPressureMarks(state, *Picture1);
-}
-
-void Form1::Picture1_Click() { redrawProfile(state, *Picture1, displays); }
 
 void Form1::showTerrainPicture(int roughnessClass) {
   Image1->setPixmap(QPixmap::fromImage(loadTerrainPicture(roughnessClass)));

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "model/Displays.h"
 #include "model/WindModel.h"
+#include "ui/handlers/FormHandlers.h"
+#include "ui/handlers/ScrollBars.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,11 +17,11 @@ namespace korbelin {
 
 class QtPlotCanvas;
 
-// The Korbelin window: every control at its fixed place, the handlers that
-// turn scroll-bar moves into model updates, displays and redraws, and the one
-// WindModel record. Constructing it lays out the controls and runs Form_Load,
-// so the finished plot is there before the window is first shown.
-class Form1 final : public QWidget {
+// The Korbelin window: every control at its fixed place, wired to the
+// handlers that turn scroll-bar moves into model updates, displays and
+// redraws. Constructing it lays out the controls and runs Form_Load, so the
+// finished plot is there before the window is first shown.
+class Form1 final : public QWidget, private ScrollBarMover, private TerrainPictureView {
   Q_OBJECT
 
  public:
@@ -26,7 +29,7 @@ class Form1 final : public QWidget {
   ~Form1() override;
 
   // The model as the handlers left it.
-  [[nodiscard]] const WindModel& model() const { return state; }
+  [[nodiscard]] const WindModel& model() const { return handlers->model(); }
 
   // Inner size in twips, 15 twips to the logical pixel.
   static constexpr int innerWidthTwips = 8550;
@@ -34,13 +37,9 @@ class Form1 final : public QWidget {
 
  private:
   void createControls();
-  void Form_Load();
-  void HScroll1_Change();
-  void HScroll2_Change();
-  void HScroll3_Change();
-  void VScroll1_Change();
-  void VScroll2_Change();
-  void Picture1_Click();
+  void connectHandlers();
+  void moveScrollBar(Bar bar, int position) override;
+  void showTerrainPicture(int roughnessClass) override;
 
   // The displays that the model and the plot write, by their layout names.
   class Displays final : public DisplaySink {
@@ -49,11 +48,10 @@ class Form1 final : public QWidget {
     std::array<QWidget*, static_cast<std::size_t>(DisplayId::Label24) + 1> widgets{};
   };
 
-  void showNumber(DisplayId display, double value);
-  void showTerrainPicture(int roughnessClass);
+  [[nodiscard]] QScrollBar* scrollBar(Bar bar) const;
 
-  WindModel state;
   Displays displays;
+  std::unique_ptr<FormHandlers> handlers;
   QScrollBar* HScroll1 = nullptr;
   QScrollBar* HScroll2 = nullptr;
   QScrollBar* HScroll3 = nullptr;

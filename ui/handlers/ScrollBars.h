@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace korbelin {
+
+// The window's five scroll bars, by their layout names.
+enum class Bar { HScroll1, HScroll2, HScroll3, VScroll1, VScroll2 };
+
+// A bar's range, its large change (the small change is 1) and the position
+// it is laid out at, before start-up moves it.
+struct BarRange {
+  Bar bar;
+  const char* name;
+  int minimum;
+  int maximum;
+  int largeChange;
+  int initial;
+};
+
+inline constexpr std::array<BarRange, 5> barRanges{{
+    {Bar::HScroll1, "HScroll1", 1, 8, 1, 1},          // roughness class
+    {Bar::HScroll2, "HScroll2", 0, 1200, 20, 0},      // gradient velocity, 1/20 m/s
+    {Bar::HScroll3, "HScroll3", 0, 1000, 100, 0},     // building width, 1/10 m
+    {Bar::VScroll1, "VScroll1", 1, 20, 1, 1},         // display scale
+    {Bar::VScroll2, "VScroll2", 0, 10000, 10, 0},     // building height, 1/10 m
+}};
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < barRanges.size(); ++i) {
+        if (static_cast<std::size_t>(barRanges[i].bar) != i) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "barRanges is in the order of Bar");
+
+constexpr const BarRange& rangeOf(Bar bar) { return barRanges[static_cast<std::size_t>(bar)]; }
+
+// What the window implements so that start-up can move its bars: the move
+// raises the bar's change at once, which runs its handler before this returns.
+class ScrollBarMover {
+ public:
+  virtual ~ScrollBarMover() = default;
+  virtual void moveScrollBar(Bar bar, int position) = 0;
+
+ protected:
+  ScrollBarMover() = default;
+  ScrollBarMover(const ScrollBarMover&) = default;
+  ScrollBarMover& operator=(const ScrollBarMover&) = default;
+};
+
+// What the window implements to show the terrain picture of a roughness
+// class in Image1.
+class TerrainPictureView {
+ public:
+  virtual ~TerrainPictureView() = default;
+  virtual void showTerrainPicture(int roughnessClass) = 0;
+
+ protected:
+  TerrainPictureView() = default;
+  TerrainPictureView(const TerrainPictureView&) = default;
+  TerrainPictureView& operator=(const TerrainPictureView&) = default;
+};
+
+}  // namespace korbelin
