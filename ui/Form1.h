@@ -36,6 +36,7 @@ class Form1 final : public QWidget, private ScrollBarMover, private TerrainPictu
   static constexpr int innerHeightTwips = 8265;
 
  private:
+  // Lays out every control (in Form1Layout.cpp).
   void createControls();
   void connectHandlers();
   void moveScrollBar(Bar bar, int position) override;
@@ -48,15 +49,14 @@ class Form1 final : public QWidget, private ScrollBarMover, private TerrainPictu
     std::array<QWidget*, static_cast<std::size_t>(DisplayId::Label24) + 1> widgets{};
   };
 
-  [[nodiscard]] QScrollBar* scrollBar(Bar bar) const;
+  [[nodiscard]] QScrollBar* scrollBar(Bar bar) const {
+    return scrollBars[static_cast<std::size_t>(bar)];
+  }
 
   Displays displays;
   std::unique_ptr<FormHandlers> handlers;
-  QScrollBar* HScroll1 = nullptr;
-  QScrollBar* HScroll2 = nullptr;
-  QScrollBar* HScroll3 = nullptr;
-  QScrollBar* VScroll1 = nullptr;
-  QScrollBar* VScroll2 = nullptr;
+  // HScroll1 to VScroll2, in the order of Bar.
+  std::array<QScrollBar*, barRanges.size()> scrollBars{};
   QtPlotCanvas* Picture1 = nullptr;
   QLabel* Image1 = nullptr;
 };
