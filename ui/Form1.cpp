@@ -9,6 +9,7 @@
 #include "ui/QtPlotCanvas.h"
 #include "ui/TerrainPicture.h"
 #include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 namespace korbelin {
 
@@ -17,6 +18,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Korbelin"));
   setWindowIcon(QIcon(QStringLiteral(":/korbelin/korbelin.png")));
   setFixedSize(innerWidthTwips / twipsPerPixel, innerHeightTwips / twipsPerPixel);
+  setFont(windowFont(Face::standard));
   createControls();
   TerrainPictureView& pictures = *this;
   ScrollBarMover& bars = *this;

@@ -1,7 +1,6 @@
 // The window's controls: one row per control, in the order they are
 // created, which is also the order that the keyboard focus follows.
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -11,13 +10,13 @@
 #include "ui/QtPlotCanvas.h"
 #include "ui/ScrollBar.h"
 #include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 namespace korbelin {
 
 namespace {
 
 enum class Kind { label, textBox, hScrollBar, vScrollBar, plot, image };
-enum class Face { standard, bold12, bold135 };
 
 // A control's place in twips: left, top, width and height.
 struct TwipsRect {
@@ -128,30 +127,12 @@ const ControlRow controls[] = {
 };
 // clang-format on
 
-// "MS Sans Serif" bold, sized in pixels so that it fits the controls laid out
-// in pixels whatever the screen's dots per inch; near relatives stand in
-// where it is not installed.
-QFont faceFont(Face face, const QFont& standard) {
-  if (face == Face::standard) {
-    return standard;
-  }
-  QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                             {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                              QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                              QStringLiteral("DejaVu Sans")});
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setBold(true);
-  font.setPixelSize(face == Face::bold12 ? 16 : 18);  // 12 pt and 13.5 pt at 96 dpi
-  return font;
-}
-
-QLabel* makeLabel(const ControlRow& row, const QFont& standard, QWidget* parent) {
+QLabel* makeLabel(const ControlRow& row, QWidget* parent) {
   auto* label = new QLabel(QString::fromUtf8(row.caption), parent);
   label->setAlignment(row.align | Qt::AlignTop);
   label->setWordWrap(true);
   label->setAutoFillBackground(true);
-  label->setFont(faceFont(row.face, standard));
+  label->setFont(windowFont(row.face));
   return label;
 }
 
@@ -159,6 +140,7 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setAlignment(row.align | Qt::AlignVCenter);
   box->setEnabled(false);
+  box->setFont(windowFont(Face::standard));
   // Disabled, yet as legible as any display.
   QPalette palette = box->palette();
   palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
@@ -186,12 +168,11 @@ ScrollBar* makeScrollBar(const ControlRow& row, QWidget* parent) {
 }  // namespace
 
 void Form1::createControls() {
-  const QFont standard = font();
   for (const ControlRow& row : controls) {
     QWidget* control = nullptr;
     switch (row.kind) {
       case Kind::label:
-        control = makeLabel(row, standard, this);
+        control = makeLabel(row, this);
         break;
       case Kind::textBox:
         control = makeTextBox(row, this);

@@ -6,22 +6,13 @@
 
 #include "ui/PlotBuffer.h"
 #include "ui/Twips.h"
+#include "ui/WindowFont.h"
 
 namespace korbelin {
 
-namespace {
-
-// The text font: an 8-point sans-serif at 96 dots per inch, whose line is
-// about 200 twips, the spacing that the plot's texts are placed for.
-constexpr int textPixelSize = 11;
-
-}  // namespace
-
-TextSprites::TextSprites() {
-  textFont.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-  textFont.setStyleHint(QFont::SansSerif);
-  textFont.setPixelSize(textPixelSize);
+// The window's standard face, whose line is about 200 twips: the spacing
+// that the plot's texts are placed for.
+TextSprites::TextSprites() : textFont(windowFont(Face::standard)) {
   textLineHeight = QFontMetricsF(textFont).height() * twipsPerPixel;
 }
 
