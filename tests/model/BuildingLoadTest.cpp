@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "ModelTestSupport.h"
 #include "model/BuildingLoad.h"
 #include "model/NumberForms.h"
 #include "model/VelocityLaws.h"
+#include "support/DisplayLog.h"
+#include "support/ModelRecords.h"
 
 namespace korbelin {
 namespace {
@@ -77,11 +78,11 @@ TEST(ComputeBuildingForce, SumsTheSlicesOfEachLayerAndShowsNewtonAndKgf) {
     m.buildingWidth = c.width;
     m.buildingForce = 123;
     m.integrationStep = 5;
-    test::RecordingDisplays displays;
+    test::DisplayLog displays;
     computeBuildingForce(m, displays);
     EXPECT_EQ(displays.text(DisplayId::Text11), c.newton);
     EXPECT_EQ(displays.text(DisplayId::Text12), c.kgf);
-    EXPECT_EQ(displays.writes.size(), 2U);
+    EXPECT_EQ(displays.writes().size(), 2U);
     EXPECT_EQ(m.integrationStep, 0.01);
 
     const ForceSlices slices = sumBuildingForce(m);

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "ModelTestSupport.h"
 #include "model/RoughnessClasses.h"
+#include "support/ModelRecords.h"
 
 namespace korbelin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "ModelTestSupport.h"
 #include "model/NumberForms.h"
 #include "model/VelocityLaws.h"
+#include "support/ModelRecords.h"
 
 namespace korbelin {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "model/WindModel.h"
 #include "plot/PlotMapping.h"
-#include "plot/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace korbelin {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/WindModel.h"
-#include "plot/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace korbelin {
 namespace {

@@ -14,8 +14,8 @@
 #include "model/VelocityLaws.h"
 #include "model/WindModel.h"
 #include "plot/PlotMapping.h"
-#include "plot/RecordingCanvas.h"
-#include "plot/RecordingDisplays.h"
+#include "support/DisplayLog.h"
+#include "support/RecordingCanvas.h"
 
 namespace korbelin {
 namespace {
@@ -24,7 +24,7 @@ using test::CanvasOp;
 using test::CanvasRecord;
 using test::DisplayWrite;
 using test::RecordingCanvas;
-using test::RecordingDisplays;
+using test::DisplayLog;
 
 constexpr Rgb boundaryRed{220, 0, 0};
 constexpr Rgb wallBlue{110, 140, 160};
@@ -35,7 +35,7 @@ constexpr Rgb lowestGreen{170, 210, 60};
 struct Redrawn {
   WindModel m;
   RecordingCanvas canvas;
-  RecordingDisplays displays;
+  DisplayLog displays;
 
   explicit Redrawn(int scaleSetting, int roughnessClass = 3, double gradientVelocity = 20.5) {
     m.scaleSetting = static_cast<std::int16_t>(scaleSetting);

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "plot/DisplayChecks.h"
-#include "ui/Form1.h"
 #include "ProcessMemory.h"
 #include "WindowDriver.h"
+#include "support/DisplayChecks.h"
+#include "ui/Form1.h"
 
 namespace korbelin {
 namespace {

@@ -3,8 +3,8 @@
 // Drives the real window with random events, as a person at the mouse would
 // and as the program itself moves its bars: a bar set to a position, a click
 // on the plot, a click on a bar's arrow or track. Optionally mirrors every
-// event onto the model-level form of tests/plot, so that the two can be
-// compared display by display.
+// event onto the handlers on their own (support/HandlerHarness.h), so that
+// the window's wiring can be checked display by display.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "model/Displays.h"
-#include "plot/ModelForm.h"
+#include "support/HandlerHarness.h"
 #include "ui/Form1.h"
 
 namespace korbelin::test {
@@ -49,12 +49,12 @@ class WindowDriver {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
   }
 
-  // mirror: the model-level form that every event is repeated on, or null.
-  WindowDriver(Form1& form, std::uint32_t seed, ModelForm* mirror = nullptr)
+  // mirror: the handlers that every event is repeated on, or null.
+  WindowDriver(Form1& form, std::uint32_t seed, HandlerHarness* mirror = nullptr)
       : form_(form), random_(seed), mirror_(mirror) {
-    for (const BarLayout& layout : barLayouts) {
-      bars_[static_cast<std::size_t>(layout.bar)] =
-          form.findChild<QScrollBar*>(QLatin1String(layout.name));
+    for (const BarRange& range : barRanges) {
+      bars_[static_cast<std::size_t>(range.bar)] =
+          form.findChild<QScrollBar*>(QLatin1String(range.name));
     }
     plot_ = form.findChild<QWidget*>(QStringLiteral("Picture1"));
     image_ = form.findChild<QLabel*>(QStringLiteral("Image1"));
@@ -104,31 +104,31 @@ class WindowDriver {
  private:
   int below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
 
-  const BarLayout& randomBar() {
-    return barLayouts[static_cast<std::size_t>(below(static_cast<int>(barLayouts.size())))];
+  const BarRange& randomBar() {
+    return barRanges[static_cast<std::size_t>(below(static_cast<int>(barRanges.size())))];
   }
 
   std::string setRandomBar() {
-    const BarLayout& layout = randomBar();
-    const int span = layout.maximum - layout.minimum;
+    const BarRange& range = randomBar();
+    const int span = range.maximum - range.minimum;
     int position = 0;
     if (below(8) == 0) {
       // One move in eight goes to an end of the range, or just beyond it.
-      position = below(2) == 0 ? layout.minimum - below(2) : layout.maximum + below(2);
-    } else if (layout.bar == Bar::VScroll2) {
+      position = below(2) == 0 ? range.minimum - below(2) : range.maximum + below(2);
+    } else if (range.bar == Bar::VScroll2) {
       // Buildings mostly low, as real ones are: a square law over the whole
       // range, which keeps the force sum (its cost grows with the height)
       // quick at every later event.
       const int step = below(span + 1);
-      position = layout.minimum + static_cast<int>(static_cast<long long>(step) * step / span);
+      position = range.minimum + static_cast<int>(static_cast<long long>(step) * step / span);
     } else {
-      position = layout.minimum + below(span + 1);
+      position = range.minimum + below(span + 1);
     }
-    bar(layout.bar)->setValue(position);
+    bar(range.bar)->setValue(position);
     if (mirror_ != nullptr) {
-      mirror_->setBar(layout.bar, position);
+      mirror_->setBar(range.bar, position);
     }
-    return std::string(layout.name) + " set to " + std::to_string(position);
+    return std::string(range.name) + " set to " + std::to_string(position);
   }
 
   std::string clickThePlot() {
@@ -149,22 +149,22 @@ class WindowDriver {
         {QStyle::SC_ScrollBarAddPage, "add track"},
         {QStyle::SC_ScrollBarSubPage, "subtract track"},
     }};
-    const BarLayout& layout = randomBar();
+    const BarRange& range = randomBar();
     const auto& [part, name] = parts[static_cast<std::size_t>(below(static_cast<int>(parts.size())))];
-    QScrollBar* target = bar(layout.bar);
+    QScrollBar* target = bar(range.bar);
     QTest::mouseClick(target, Qt::LeftButton, {}, pointOf(target, part));
     if (mirror_ != nullptr) {
-      mirror_->setBar(layout.bar, target->value());
+      mirror_->setBar(range.bar, target->value());
     }
-    return std::string("a click on the ") + name + " of " + layout.name + ", now at " +
+    return std::string("a click on the ") + name + " of " + range.name + ", now at " +
            std::to_string(target->value());
   }
 
 
   Form1& form_;
   std::mt19937 random_;
-  ModelForm* mirror_;
-  std::array<QScrollBar*, barLayouts.size()> bars_{};
+  HandlerHarness* mirror_;
+  std::array<QScrollBar*, barRanges.size()> bars_{};
   QWidget* plot_ = nullptr;
   QLabel* image_ = nullptr;
 };

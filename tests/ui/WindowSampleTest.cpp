@@ -1,6 +1,7 @@
 // A sample of random events through the real window, each repeated on the
-// model-level handlers of tests/plot (whose sweep covers every input): the
-// window must show exactly what they show, and it must be sound.
+// handlers on their own (whose sweep in tests/handlers covers every input):
+// the window must pass every event to the right handler with the bar's
+// position, so it shows exactly what they show, and it must be sound.
 
 #include <gtest/gtest.h>
 
@@ -8,27 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "plot/DisplayChecks.h"
-#include "plot/ModelForm.h"
-#include "ui/Form1.h"
 #include "WindowDriver.h"
+#include "support/DisplayChecks.h"
+#include "support/HandlerHarness.h"
+#include "ui/Form1.h"
 
 namespace korbelin {
 namespace {
 
-using test::Bar;
-using test::ModelForm;
+using test::HandlerHarness;
 using test::WindowDriver;
 
-// What differs between the window and the model-level form, and what is
+// What differs between the window and the handlers on their own, and what is
 // unsound in the window; one line each.
-std::vector<std::string> differences(const WindowDriver& window, const ModelForm& model) {
+std::vector<std::string> differences(const WindowDriver& window, const HandlerHarness& model) {
   std::vector<std::string> out;
-  for (const test::BarLayout& layout : test::barLayouts) {
-    const int shown = window.bar(layout.bar)->value();
-    if (shown != model.position(layout.bar)) {
-      out.push_back(std::string(layout.name) + " at " + std::to_string(shown) + ", the model's at " +
-                    std::to_string(model.position(layout.bar)));
+  for (const BarRange& range : barRanges) {
+    const int shown = window.bar(range.bar)->value();
+    if (shown != model.position(range.bar)) {
+      out.push_back(std::string(range.name) + " at " + std::to_string(shown) + ", the model's at " +
+                    std::to_string(model.position(range.bar)));
     }
   }
   for (std::size_t i = 0; i < test::displayNames.size(); ++i) {
@@ -48,11 +48,11 @@ std::vector<std::string> differences(const WindowDriver& window, const ModelForm
   return out;
 }
 
-TEST(WindowSample, RandomEventsShowWhatTheModelLevelHandlersShow) {
+TEST(WindowSample, RandomEventsShowWhatTheHandlersShowOnTheirOwn) {
   Form1 form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  ModelForm model;
+  HandlerHarness model;
   WindowDriver window(form, 20261231, &model);
   ASSERT_TRUE(window.isComplete());
 

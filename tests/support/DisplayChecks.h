@@ -18,7 +18,7 @@
 
 #include "model/BuildingLoad.h"
 #include "model/Displays.h"
-#include "plot/RecordingCanvas.h"
+#include "support/RecordingCanvas.h"
 
 namespace korbelin::test {
 

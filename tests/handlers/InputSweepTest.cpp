@@ -1,7 +1,7 @@
-// The whole program at model level, driven through every input it can get:
-// each position of each scroll bar, and a long random walk over all of them
-// and the plot click. After every step the displays and the drawing must be
-// sound (see DisplayChecks.h).
+// The whole program through its real handlers, driven through every input it
+// can get: each position of each scroll bar, and a long random walk over all of
+// them and the plot click. After every step the displays and the drawing must
+// be sound (see support/DisplayChecks.h).
 
 #include <gtest/gtest.h>
 
@@ -12,20 +12,18 @@
 #include <utility>
 #include <vector>
 
-#include "plot/DisplayChecks.h"
-#include "plot/ModelForm.h"
+#include "support/DisplayChecks.h"
+#include "support/HandlerHarness.h"
 
 namespace korbelin {
 namespace {
 
-using test::Bar;
-using test::BarLayout;
-using test::ModelForm;
+using test::HandlerHarness;
 
 // Reports every fault of the form's displays and of what was drawn since the
 // last step; false when there was one, so that a sweep stops at its first
 // unsound step rather than repeating it thousands of times.
-bool isSound(ModelForm& form, const std::string& step) {
+bool isSound(HandlerHarness& form, const std::string& step) {
   std::vector<std::string> faults =
       test::displayFaults([&form](DisplayId id) { return form.displays().text(id); });
   for (std::string& fault : test::canvasFaults(form.canvas())) {
@@ -44,7 +42,7 @@ bool isSound(ModelForm& form, const std::string& step) {
 }
 
 std::string describe(Bar bar, int position) {
-  return std::string(test::layoutOf(bar).name) + " = " + std::to_string(position);
+  return std::string(rangeOf(bar).name) + " = " + std::to_string(position);
 }
 
 // The positions of one bar in runs of at most a thousand, so that the long
@@ -57,18 +55,18 @@ struct PositionRun {
 
 // Also the name of the run in CTest.
 void PrintTo(const PositionRun& run, std::ostream* out) {
-  *out << test::layoutOf(run.bar).name << " " << run.first << " to " << run.last;
+  *out << rangeOf(run.bar).name << " " << run.first << " to " << run.last;
 }
 
 std::vector<PositionRun> positionRuns() {
   constexpr int longestRun = 1000;
   std::vector<PositionRun> runs;
-  for (const BarLayout& layout : test::barLayouts) {
-    const int count = layout.maximum - layout.minimum + 1;
+  for (const BarRange& range : barRanges) {
+    const int count = range.maximum - range.minimum + 1;
     const int parts = (count + longestRun - 1) / longestRun;
     for (int part = 0; part < parts; ++part) {
-      runs.push_back({layout.bar, layout.minimum + part * count / parts,
-                      layout.minimum + (part + 1) * count / parts - 1});
+      runs.push_back({range.bar, range.minimum + part * count / parts,
+                      range.minimum + (part + 1) * count / parts - 1});
     }
   }
   return runs;
@@ -78,7 +76,7 @@ class EveryPosition : public testing::TestWithParam<PositionRun> {};
 
 TEST_P(EveryPosition, OfTheBarWithTheOthersAtTheirStartIsSound) {
   const PositionRun& run = GetParam();
-  ModelForm form;
+  HandlerHarness form;
   ASSERT_TRUE(isSound(form, "start-up"));
   for (int position = run.first; position <= run.last; ++position) {
     form.setBar(run.bar, position);
@@ -100,22 +98,22 @@ TEST_P(RandomWalk, OverAllBarsAndClicksIsSound) {
   const auto below = [&random](int n) {
     return static_cast<int>(random() % static_cast<std::uint32_t>(n));
   };
-  ModelForm form;
+  HandlerHarness form;
   constexpr int steps = 750;
   for (int step = 0; step < steps; ++step) {
-    const int event = below(static_cast<int>(test::barLayouts.size()) + 1);
+    const int event = below(static_cast<int>(barRanges.size()) + 1);
     std::string what;
-    if (event == static_cast<int>(test::barLayouts.size())) {
+    if (event == static_cast<int>(barRanges.size())) {
       form.click();
       what = "a click on the plot";
     } else {
-      const BarLayout& layout = test::barLayouts[static_cast<std::size_t>(event)];
-      const int span = layout.maximum - layout.minimum;
+      const BarRange& range = barRanges[static_cast<std::size_t>(event)];
+      const int span = range.maximum - range.minimum;
       // One move in eight goes to an end of the range, where faults gather.
-      const int position = below(8) == 0 ? (below(2) == 0 ? layout.minimum : layout.maximum)
-                                         : layout.minimum + below(span + 1);
-      form.setBar(layout.bar, position);
-      what = describe(layout.bar, position);
+      const int position = below(8) == 0 ? (below(2) == 0 ? range.minimum : range.maximum)
+                                         : range.minimum + below(span + 1);
+      form.setBar(range.bar, position);
+      what = describe(range.bar, position);
     }
     if (!isSound(form, "step " + std::to_string(step) + ", " + what)) {
       return;

@@ -24,7 +24,7 @@ inline void PrintTo(const DisplayWrite& w, std::ostream* out) {
   *out << "display " << static_cast<int>(w.display) << " \"" << w.text << "\"";
 }
 
-class RecordingDisplays final : public DisplaySink {
+class DisplayLog final : public DisplaySink {
  public:
   void show(DisplayId display, std::string_view text) override {
     writes_.push_back({display, std::string(text)});
