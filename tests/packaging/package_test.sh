@@ -59,17 +59,8 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # --- Build the package -------------------------------------------------------
-cpackArgs=(--config "$cpackConfig" -G DEB -B "$scratch/out")
-[[ -z $buildConfig ]] || cpackArgs+=(-C "$buildConfig")
-if ! timeout 240 "$cpack" "${cpackArgs[@]}" >"$scratch/cpack.log" 2>&1; then
-  cat "$scratch/cpack.log" >&2
-  die "cpack -G DEB failed"
-fi
-shopt -s nullglob
-debs=("$scratch"/out/*.deb)
-shopt -u nullglob
-((${#debs[@]} == 1)) || { cat "$scratch/cpack.log" >&2; die "expected one .deb, found ${#debs[@]}"; }
-deb=${debs[0]}
+source "$(dirname "${BASH_SOURCE[0]}")/build_package.sh"
+deb=$(buildPackage "$cpack" "$cpackConfig" "$buildConfig" "$scratch/out") || exit 1
 echo "package: $(basename "$deb")"
 
 # --- Control fields ----------------------------------------------------------
@@ -87,6 +78,8 @@ dependsNames=$(sed -E 's/[,|]/\n/g' <<<"$depends" | sed -E 's/^ *//; s/[ (].*//'
 for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qx "$lib" <<<"$dependsNames" || fail "Depends does not list $lib"
 done
+twice=$(sort <<<"$dependsNames" | uniq -d)
+[[ -z $twice ]] || fail "Depends names $(echo $twice) more than once"
 
 # Every file belongs to root and lies under /usr.
 while read -r _ owner _ _ _ path _; do
@@ -118,6 +111,15 @@ if [[ -f $metainfo ]]; then
     || fail "metainfo does not launch $appId.desktop"
   grep -q "<binary>$binary</binary>" "$metainfo" || fail "metainfo does not provide $binary"
 fi
+
+# What Debian wants with every package: the copyright, the changelog and a
+# manual page for each program, the last two compressed.
+for doc in doc/korbelin/copyright doc/korbelin/changelog.gz man/man1/$binary.1.gz; do
+  [[ -f $share/$doc ]] || fail "missing /usr/share/$doc"
+  if [[ $doc == *.gz && -f $share/$doc ]] && ! gzip -t "$share/$doc" 2>/dev/null; then
+    fail "/usr/share/$doc is not a whole gzip file"
+  fi
+done
 
 hicolor=$share/icons/hicolor
 [[ -f $hicolor/scalable/apps/$appId.svg ]] || fail "missing scalable icon $appId.svg"
