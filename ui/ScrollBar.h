@@ -9,6 +9,13 @@ namespace korbelin {
 // and which may run reversed: the maximum at the top of a vertical bar, with
 // the lower arrow, the track below the thumb, the Down key and the wheel
 // turned down all lowering the position. value() is always the position.
+//
+// It takes the focus by Tab and by a click, and shows it with a frame. The
+// keys act as the drawn bar does: Right and Down as the right or lower
+// arrow, Left and Up as the left or upper one, Page Down and Page Up as the
+// track after and before the thumb, Home and End to the left or top end and
+// to the right or bottom end. Where the desktop's style draws scroll bars
+// without arrow buttons, the bar is drawn in a style that has them.
 class ScrollBar final : public QScrollBar {
   Q_OBJECT
 
@@ -19,6 +26,8 @@ class ScrollBar final : public QScrollBar {
   [[nodiscard]] bool isReversed() const { return reversed; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
 
  private:

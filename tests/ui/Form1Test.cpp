@@ -251,7 +251,7 @@ TEST_F(Form1Test, ArrowsAndTrackStepTheBarsAsDrawn) {
   QTest::mouseClick(height, Qt::LeftButton, {}, thumb - QPoint(0, 30));  // track above it
   EXPECT_EQ(height->value(), 5000);
 
-  height->setFocus();
+  QTest::mouseClick(height, Qt::LeftButton, {}, WindowDriver::pointOf(height, QStyle::SC_ScrollBarSlider));
   QTest::keyClick(height, Qt::Key_Down);
   EXPECT_EQ(height->value(), 4999);
   QTest::keyClick(height, Qt::Key_Up);

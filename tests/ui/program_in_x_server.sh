@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program in a real X server, finds its window by its caption,
-# checks its size, clicks the velocity bar's right arrow, sees the velocity
-# display change, and closes the window.
+# checks its size, clicks the velocity bar's right arrow and sees the
+# velocity display change, presses End on the keyboard and sees it change
+# again, and closes the window.
 set -euo pipefail
 
 program=$1
@@ -49,6 +50,16 @@ snap after.png
 differing=$(compare -metric AE before.png after.png null: 2>&1 || true)
 echo "pixels changed in the velocity display: $differing"
 [[ $differing != 0 ]] || { echo "the velocity display did not change"; exit 1; }
+
+# The velocity bar has the keyboard focus, from the start and from the
+# click: End takes it to 60 m/s.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers End
+sleep 0.5
+snap keyed.png
+differing=$(compare -metric AE after.png keyed.png null: 2>&1 || true)
+echo "pixels changed in the velocity display by the End key: $differing"
+[[ $differing != 0 ]] || { echo "the End key did not change the velocity display"; exit 1; }
 
 "$close_window" "$window"
 for _ in $(seq 50); do
