@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const qint64 pixels = qint64{picture.width()} * picture.height();
-  if (picture.width() <= 0 || picture.height() <= 0 || pixels > korbelin::maxTerrainPixels) {
+  if (picture.width() <= 0 || picture.height() <= 0 ||
+      pixels * 4 > korbelin::maxTerrainPictureBytes) {
     std::fprintf(stderr, "decoded a %d x %d picture\n", picture.width(), picture.height());
     std::abort();
   }

@@ -5,14 +5,17 @@
 
 namespace korbelin {
 
-// Largest terrain picture accepted from outside, in pixels: far beyond any
-// sensible illustration, small enough that decoding stays cheap.
-inline constexpr qint64 maxTerrainPixels = 4096 * 4096;
+// Largest decoded first frame of a terrain picture from outside, in bytes
+// (four to a pixel): far beyond any real illustration, yet a bound on what
+// a hostile file can make the program allocate.
+inline constexpr qint64 maxTerrainPictureBytes = qint64{256} * 1024 * 1024;
 // Largest terrain picture file read, in bytes.
 inline constexpr qint64 maxTerrainFileBytes = 32 * 1024 * 1024;
 
-// Decodes the first frame of a whole GIF file's bytes; a null image for
-// anything else: not a GIF, cut short, broken, or beyond the size limits.
+// Decodes the first frame of a GIF file's bytes: whatever follows that frame
+// (more frames, the trailer, padding) may be there or not. A null image for
+// anything else: not a GIF, a first frame cut short or broken, or one beyond
+// the memory bound.
 QImage decodeTerrainPicture(const QByteArray& bytes);
 
 // The illustration of roughness class n (1 to 8) that the program carries;

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -93,17 +94,52 @@ TEST(DecodeTerrainPicture, RefusesWhatIsNotAWholeGif) {
       {"empty", QByteArray()},
       {"header only", gif.left(13)},
       {"truncated", gif.left(gif.size() / 3)},
-      {"cut before its trailer", gif.chopped(1)},
+      {"cut before the end of its image data", gif.chopped(2)},
+      {"a trailer and no image", gif.left(13) + ';'},
       {"random bytes behind a GIF header", QByteArray("GIF89a") + noise + ';'},
       {"random bytes", noise},
       {"a PNG", png},
       {"a JPEG", jpeg},
       {"60000 x 60000 announced", gifAnnouncing(60000, 60000)},
+      {"8193 x 8193 announced, just beyond the memory bound", gifAnnouncing(8193, 8193)},
       {"0 x 0 announced", gifAnnouncing(0, 0)},
   };
   for (const auto& [name, bytes] : hostile) {
     EXPECT_TRUE(decode(bytes).isNull()) << name;
   }
+}
+
+// A GIF whose first frame is whole shows, whatever follows that frame.
+TEST(DecodeTerrainPicture, ReadsEveryGifWhoseFirstFrameIsWhole) {
+  const QByteArray gif = fileBytes(QStringLiteral(KORBELIN_TEST_PICTURES "/5.gif"));
+  const QImage whole = decode(gif);
+  ASSERT_EQ(whole.size(), QSize(361, 97));
+  const std::pair<const char*, QByteArray> readable[] = {
+      {"a newline after its trailer", gif + '\n'},
+      {"zero padding after its trailer", gif + QByteArray(1000, '\0')},
+      {"no trailer", gif.chopped(1)},
+      {"the start of a second image instead of a trailer", gif.chopped(1) + ",\0\0\0"},
+  };
+  for (const auto& [name, bytes] : readable) {
+    EXPECT_EQ(decode(bytes), whole) << name;
+  }
+}
+
+TEST(DecodeTerrainPicture, ReadsAPictureLargerThan4096SquareWithinTheMemoryBound) {
+  const QImage large = decode(fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif")));
+  ASSERT_EQ(large.size(), QSize(4100, 4200));
+  EXPECT_EQ(large.pixelColor(4099, 0), QColor(0x20, 0x60, 0xA0));
+  EXPECT_EQ(large.pixelColor(0, 4199), QColor(0x40, 0xA0, 0x40));
+}
+
+// The memory bound holds for the one read; the image reader's limit for the
+// rest of the program is left as it was.
+TEST(DecodeTerrainPicture, LeavesTheReadersAllocationLimitAsItWas) {
+  const int before = QImageReader::allocationLimit();
+  QImageReader::setAllocationLimit(17);
+  EXPECT_FALSE(decode(fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif"))).isNull());
+  EXPECT_EQ(QImageReader::allocationLimit(), 17);
+  QImageReader::setAllocationLimit(before);
 }
 
 class LoadTerrainPicture : public testing::Test {
@@ -177,6 +213,22 @@ TEST_F(PictureWindowTest, ShowsTheFileOfTheClassFromTheWorkingDirectory) {
   EXPECT_EQ(shown(form), rgb(builtInTerrainPicture(2)));
   roughness->setValue(1);
   EXPECT_EQ(shown(form), fromFile);
+}
+
+TEST_F(PictureWindowTest, ShowsEveryFileWhoseFirstFrameIsWhole) {
+  const QByteArray gif = fileBytes(QStringLiteral(KORBELIN_TEST_PICTURES "/5.gif"));
+  const std::pair<const char*, QByteArray> readable[] = {
+      {"a newline after its trailer", gif + '\n'},
+      {"no trailer", gif.chopped(1)},
+      {"4100 x 4200 pixels", fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif"))},
+  };
+  for (const auto& [name, bytes] : readable) {
+    write(QStringLiteral("3.gif"), bytes);
+    const Form1 form;
+    const QImage expected = rgb(decodeTerrainPicture(bytes));
+    ASSERT_FALSE(expected.isNull()) << name;
+    EXPECT_EQ(shown(form), expected) << name;
+  }
 }
 
 // A hostile picture file of the start-up class, 3: the built-in picture
