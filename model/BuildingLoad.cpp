@@ -14,28 +14,34 @@ namespace {
 // Slice thickness of the force sum, m.
 constexpr double sliceThickness = 0.01;
 
-// How many slices ahead of its term each velocity is evaluated: enough for
-// the power function's latency to overlap the strictly ordered sum.
-constexpr int slicesAhead = 8;
+// Slices per block of the force sum: enough for the latency of the divisions
+// and of the expensive call to overlap from one slice to the next.
+constexpr int sliceBlock = 16;
 
 // Adds the slices from start while z <= end, z advancing by repeated addition
-// of step, and returns their number. Velocities are computed a few slices
-// ahead of their terms; the terms are still added one by one in height
-// order, so the sum is exactly that of the plain loop.
-template <class Law, class Term>
-int sumSlices(double start, double end, double step, Law law, Term term, double& force) {
-  std::array<double, slicesAhead> pending{};
+// of step, and returns their number. A layer's law comes in two steps: lead
+// (the division that feeds the expensive call) and law (the rest). Each block
+// of slices first takes the lead step for all its heights, then the law for
+// all of them, then adds their terms one by one in height order, so the sum is
+// exactly that of the plain loop while no call waits on its own division.
+template <class Lead, class Law, class Term>
+int sumSlices(double start, double end, double step, Lead lead, Law law, Term term,
+              double& force) {
+  std::array<double, sliceBlock> pending{};
   int n = 0;
-  for (double z = start; z <= end; z += step) {
-    const auto slot = static_cast<std::size_t>(n % slicesAhead);
-    if (n >= slicesAhead) {
-      force += term(pending[slot]);
+  double z = start;
+  while (z <= end) {
+    std::size_t k = 0;
+    for (; k < pending.size() && z <= end; ++k, z += step) {
+      pending[k] = lead(z);
     }
-    pending[slot] = law(z);
-    ++n;
-  }
-  for (int i = std::max(0, n - slicesAhead); i < n; ++i) {
-    force += term(pending[static_cast<std::size_t>(i % slicesAhead)]);
+    for (std::size_t i = 0; i < k; ++i) {
+      pending[i] = law(pending[i]);
+    }
+    for (std::size_t i = 0; i < k; ++i) {
+      force += term(pending[i]);
+    }
+    n += static_cast<int>(k);
   }
   return n;
 }
@@ -79,16 +85,18 @@ ForceSlices sumBuildingForce(WindModel& m) {
 
   const double lowestEnd = top < d1 ? top : d1 - step;
   count.lowest = sumSlices(
-      0.0, lowestEnd, step, [=](double z) { return kernels::parabolicLaw(vd1, z, d1, d1Squared); },
-      term, force);
+      0.0, lowestEnd, step, [](double z) { return z; },
+      [=](double z) { return kernels::parabolicLaw(vd1, z, d1, d1Squared); }, term, force);
   if (top >= d1) {
     const double wallEnd = top <= d2 ? top : d2 - step;
     count.wall = sumSlices(
-        d1, wallEnd, step, [=](double z) { return kernels::logLaw(fv, z, z0); }, term, force);
+        d1, wallEnd, step, [=](double z) { return kernels::logLawRatio(z, z0); },
+        [=](double ratio) { return kernels::logLawOfRatio(fv, ratio); }, term, force);
   }
   if (top > d2) {
     count.boundary = sumSlices(
-        d2, top, step, [=](double z) { return kernels::powerLaw(gv, z, d3, alpha); }, term, force);
+        d2, top, step, [=](double z) { return kernels::powerLawRatio(z, d3); },
+        [=](double ratio) { return kernels::powerLawOfRatio(gv, ratio, alpha); }, term, force);
   }
 
   m.buildingForce = force;

@@ -21,12 +21,17 @@ inline double frictionVelocity(double gv, double d3, double z0) {
   return (gv * karman) / s;
 }
 
-// Logarithmic wall-layer velocity, m/s, at height z (m, > 0) for friction
-// velocity fv (m/s).
-inline double logLaw(double fv, double z, double z0) {
-  const double t = std::log(z / z0);
+// The wall layer's law in its two steps: the height over the roughness
+// length, then the velocity, m/s, of that ratio for friction velocity fv.
+inline double logLawRatio(double z, double z0) { return z / z0; }
+inline double logLawOfRatio(double fv, double ratio) {
+  const double t = std::log(ratio);
   return (fv / karman) * t;
 }
+
+// Logarithmic wall-layer velocity, m/s, at height z (m, > 0) for friction
+// velocity fv (m/s).
+inline double logLaw(double fv, double z, double z0) { return logLawOfRatio(fv, logLawRatio(z, z0)); }
 
 // Parabolic lowest-layer velocity, m/s, at height z (m, >= 0); vd1 is the
 // velocity at d1 and d1Squared is pow(d1, 2).
@@ -36,11 +41,17 @@ inline double parabolicLaw(double vd1, double z, double d1, double d1Squared) {
   return vd1 * (a - b);
 }
 
+// The boundary layer's law in its two steps: the height over d3, then the
+// velocity, m/s, of that ratio for gradient velocity gv.
+inline double powerLawRatio(double z, double d3) { return z / d3; }
+inline double powerLawOfRatio(double gv, double ratio, double alpha) {
+  const double p = std::pow(ratio, alpha);
+  return gv * p;
+}
+
 // Power-law boundary-layer velocity, m/s, at height z (m, >= 0).
 inline double powerLaw(double gv, double z, double d3, double alpha) {
-  const double q = z / d3;
-  const double p = std::pow(q, alpha);
-  return gv * p;
+  return powerLawOfRatio(gv, powerLawRatio(z, d3), alpha);
 }
 
 }  // namespace korbelin::kernels
