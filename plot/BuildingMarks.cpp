@@ -15,9 +15,6 @@ namespace {
 // The pressure texts start at the same x for every mark, to the left of the
 // box: outerWidth / 1.6 leaves room for "Pressure  542  N/m2" before it.
 constexpr double markXDivisor = 1.6;
-// The top of a pressure text lies this far above its height's level, about
-// one line of the plot's font, so the text sits on the level line.
-constexpr double markRaise = 200.0;
 // The 20 m and 10 m marks belong to the 20 m and 10 m lines, which the plot
 // draws only above this scale setting.
 constexpr int referenceLinesAbove = 3;
@@ -27,8 +24,8 @@ constexpr double referenceLow = 10.0;   // m
 
 void printPressureMark(const WindModel& m, PlotCanvas& canvas, double z, double v) {
   canvas.setCurrentX(static_cast<float>(static_cast<double>(canvas.outerWidth()) / markXDivisor));
-  canvas.setCurrentY(static_cast<float>(plotY(m, canvas, z) - markRaise));
-  const std::array<PrintItem, 3> items{std::string_view("Pressure "),
+  canvas.setCurrentY(static_cast<float>(plotY(m, canvas, z) - pressureMarkRaise));
+  const std::array<PrintItem, 3> items{pressureMarkText,
                                        roundHalfEven(windPressure(m, v), 0),
                                        std::string_view(" N/m2")};
   canvas.printItems(items, true);

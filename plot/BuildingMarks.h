@@ -3,7 +3,15 @@
 #include "model/WindModel.h"
 #include "plot/PlotCanvas.h"
 
+#include <string_view>
+
 namespace korbelin {
+
+// A pressure mark reads "Pressure", the pressure and "N/m2"; its top lies
+// this many twips above the level it belongs to, about one line of the plot's
+// font, so that the text sits on the level line.
+inline constexpr std::string_view pressureMarkText = "Pressure ";
+inline constexpr double pressureMarkRaise = 200.0;
 
 // The building as a box plotMargin twips wide at the right edge, from the
 // ground line up to buildingHeight (0 to 1000 m) at the stored plot scale,

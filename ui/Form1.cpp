@@ -6,6 +6,9 @@
 
 #include "model/NumberForms.h"
 #include "model/RoughnessClasses.h"
+#include "ui/Accessibility.h"
+#include "ui/PlotDescription.h"
+#include "ui/PlotTextRecord.h"
 #include "ui/QtPlotCanvas.h"
 #include "ui/TerrainPicture.h"
 #include "ui/Twips.h"
@@ -19,10 +22,17 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowIcon(QIcon(QStringLiteral(":/korbelin/korbelin.png")));
   setFixedSize(innerWidthTwips / twipsPerPixel, innerHeightTwips / twipsPerPixel);
   setFont(windowFont(Face::standard));
+  installAccessibility();
   createControls();
+  // The plot is drawn through a record of its texts, which tells readers
+  // what it shows.
+  plotText = std::make_unique<PlotTextRecord>(*Picture1);
+  describePlotBy(*Picture1, [this] {
+    return plotDescription(handlers->model(), *plotText, plotText->lines());
+  });
   TerrainPictureView& pictures = *this;
   ScrollBarMover& bars = *this;
-  handlers = std::make_unique<FormHandlers>(*Picture1, displays, pictures, bars);
+  handlers = std::make_unique<FormHandlers>(*plotText, displays, pictures, bars);
   connectHandlers();
   handlers->Form_Load();
 }
@@ -34,9 +44,15 @@ Form1::~Form1() = default;
 void Form1::connectHandlers() {
   for (const BarRange& range : barRanges) {
     connect(scrollBar(range.bar), &QScrollBar::valueChanged, this,
-            [this, bar = range.bar](int position) { handlers->changed(bar, position); });
+            [this, bar = range.bar](int position) {
+              handlers->changed(bar, position);
+              plotChanged(*Picture1);
+            });
   }
-  connect(Picture1, &QtPlotCanvas::clicked, this, [this] { handlers->Picture1_Click(); });
+  connect(Picture1, &QtPlotCanvas::clicked, this, [this] {
+    handlers->Picture1_Click();
+    plotChanged(*Picture1);
+  });
 }
 
 void Form1::moveScrollBar(Bar bar, int position) { scrollBar(bar)->setValue(position); }
@@ -47,7 +63,9 @@ void Form1::Displays::show(DisplayId display, std::string_view text) {
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
     box->setText(value);
   } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
+    const QString before = caption->text();
     caption->setText(value);
+    announceCaption(*caption, before);
   }
 }
 
@@ -57,6 +75,8 @@ void Form1::showTerrainPicture(int roughnessClass) {
   const QString terrain = row ? QString::fromUtf8(row->terrain.data(), static_cast<qsizetype>(row->terrain.size()))
                               : QString();
   Image1->setToolTip(terrain);
+  Image1->setAccessibleName(
+      QStringLiteral("Terrain picture of class %1: %2").arg(roughnessClass).arg(terrain));
   if (row) {
     scrollBar(Bar::HScroll1)->setToolTip(QStringLiteral("Roughness class %1 of 8: %2, roughness length %3 m")
                              .arg(roughnessClass)

@@ -38,7 +38,7 @@ struct ControlRow {
   const char* caption = "";
   Qt::Alignment align = Qt::AlignLeft;
   Face face = Face::standard;
-  const char* accessibleName = nullptr;
+  const char* accessibleName = nullptr;  // a caption's: see AccessibleControls.cpp
   std::optional<DisplayId> display = std::nullopt;  // what the control shows
   std::optional<Bar> bar = std::nullopt;            // scroll bars: which one
 };
@@ -53,20 +53,20 @@ const ControlRow controls[] = {
     {"Label2", Kind::label, {0, 360, 2175, 375}, "Velocity m/sec", left, Face::bold135},
     {"HScroll2", Kind::hScrollBar, {2160, 360, 4695, 375}, "", left, Face::standard,
      "Gradient velocity, m/s", std::nullopt, Bar::HScroll2},
-    {"Label24", Kind::label, {2160, 720, 4695, 375}, "", centre, Face::bold12, "Beaufort force",
+    {"Label24", Kind::label, {2160, 720, 4695, 375}, "", centre, Face::bold12, nullptr,
      DisplayId::Label24},
 
     // Left column: the velocity table.
     {"Label13", Kind::label, {0, 855, 375, 255}, "m", centre},
     {"Label14", Kind::label, {360, 840, 735, 255}, "m/sec", centre},
     {"Label5", Kind::label, {0, 1080, 375, 375}, "d3", centre, Face::standard,
-     "Top of the boundary layer, m", DisplayId::Label5},
+     nullptr, DisplayId::Label5},
     {"Label6", Kind::label, {0, 1800, 375, 375}, "d2", centre, Face::standard,
-     "Top of the wall layer, m", DisplayId::Label6},
+     nullptr, DisplayId::Label6},
     {"Label7", Kind::label, {0, 2520, 375, 375}, "20", centre},
     {"Label8", Kind::label, {0, 3240, 375, 375}, "10", centre},
     {"Label9", Kind::label, {0, 3960, 375, 375}, "d1", centre, Face::standard,
-     "Top of the lowest layer, m", DisplayId::Label9},
+     nullptr, DisplayId::Label9},
     {"Label12", Kind::label, {0, 4680, 375, 375}, "1", centre},
     {"Text2", Kind::textBox, {360, 1080, 735, 375}, "", right, Face::standard,
      "Velocity at the top of the boundary layer, m/s", DisplayId::Text2},
@@ -186,7 +186,6 @@ void Form1::createControls() {
       }
       case Kind::plot:
         Picture1 = new QtPlotCanvas(row.place.inPixels().size(), this);
-        Picture1->setAccessibleDescription(QStringLiteral("Click to redraw the plot"));
         Picture1->setToolTip(
             QStringLiteral("Wind profile: height in m against velocity in m/s. Click to redraw."));
         control = Picture1;

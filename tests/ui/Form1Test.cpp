@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -124,7 +125,9 @@ TEST_F(Form1Test, EveryBarAndDisplayHasAnAccessibleNameWithItsUnit) {
       {"Text12", "kgf"},   {"Label5", "m"},    {"VScroll1", "scale"}, {"HScroll1", "class"},
   };
   for (const auto& [name, unit] : names) {
-    const QString accessible = control<QWidget>(name)->accessibleName();
+    // As a screen reader reads it.
+    const QString accessible =
+        QAccessible::queryAccessibleInterface(control<QWidget>(name))->text(QAccessible::Name);
     EXPECT_TRUE(accessible.contains(QLatin1String(unit), Qt::CaseInsensitive))
         << name << ": " << accessible.toStdString();
   }

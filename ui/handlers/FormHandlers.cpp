@@ -18,6 +18,12 @@ namespace {
 // to even.
 int positionFor(double product) { return static_cast<int>(std::nearbyint(product)); }
 
+// The quantity a bar's position sets, and the position of a quantity.
+double quantityAt(Bar bar, int position) { return position / rangeOf(bar).positionsPerUnit; }
+int positionOf(Bar bar, double quantity) {
+  return positionFor(rangeOf(bar).positionsPerUnit * quantity);
+}
+
 }  // namespace
 
 void FormHandlers::showNumber(DisplayId display, double value) {
@@ -45,9 +51,9 @@ void FormHandlers::Form_Load() {
 
   bars.moveScrollBar(Bar::VScroll1, state.scaleSetting);
   bars.moveScrollBar(Bar::HScroll1, state.roughnessClass);
-  bars.moveScrollBar(Bar::HScroll2, positionFor(20 * state.gradientVelocity));
-  bars.moveScrollBar(Bar::VScroll2, positionFor(10 * state.buildingHeight));
-  bars.moveScrollBar(Bar::HScroll3, positionFor(10 * state.buildingWidth));
+  bars.moveScrollBar(Bar::HScroll2, positionOf(Bar::HScroll2, state.gradientVelocity));
+  bars.moveScrollBar(Bar::VScroll2, positionOf(Bar::VScroll2, state.buildingHeight));
+  bars.moveScrollBar(Bar::HScroll3, positionOf(Bar::HScroll3, state.buildingWidth));
 }
 
 void FormHandlers::VScroll1_Change(int position) {
@@ -66,7 +72,7 @@ void FormHandlers::HScroll1_Change(int position) {
 }
 
 void FormHandlers::HScroll2_Change(int position) {
-  state.gradientVelocity = position / 20.0;
+  state.gradientVelocity = quantityAt(Bar::HScroll2, position);
   if (const auto caption = beaufortLabelFor(state.gradientVelocity)) {
     displays.show(DisplayId::Label24, *caption);
   }
@@ -75,14 +81,14 @@ void FormHandlers::HScroll2_Change(int position) {
 }
 
 void FormHandlers::HScroll3_Change(int position) {
-  state.buildingWidth = position / 10.0;
+  state.buildingWidth = quantityAt(Bar::HScroll3, position);
   showNumber(DisplayId::Text10, state.buildingWidth);
   computeBuildingForce(state, displays);
 }
 
 void FormHandlers::VScroll2_Change(int position) {
   drawBuilding(state, plot, white);
-  state.buildingHeight = position / 10.0;
+  state.buildingHeight = quantityAt(Bar::VScroll2, position);
   showNumber(DisplayId::Text9, state.buildingHeight);
   computeBuildingForce(state, displays);
   drawBuilding(state, plot, black);

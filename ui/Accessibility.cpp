@@ -1,0 +1,84 @@
+#include "ui/Accessibility.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "ui/AccessibleControls.h"
+#include "ui/Form1.h"
+#include "ui/QtPlotCanvas.h"
+#include "ui/ScrollBar.h"
+
+namespace korbelin {
+
+namespace {
+
+QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr || qobject_cast<Form1*>(widget->window()) == nullptr) {
+    return nullptr;
+  }
+  if (className == QLatin1String("korbelin::Form1")) {
+    return new AccessibleWindow(widget);
+  }
+  if (className == QLatin1String("korbelin::ScrollBar")) {
+    return AccessibleBar::forBar(static_cast<ScrollBar*>(widget));
+  }
+  if (className == QLatin1String("korbelin::QtPlotCanvas")) {
+    return new AccessiblePlot(static_cast<QtPlotCanvas*>(widget));
+  }
+  if (className == QLatin1String("QLabel")) {
+    return new AccessibleCaption(static_cast<QLabel*>(widget));
+  }
+  if (className == QLatin1String("QLineEdit")) {
+    return new AccessibleDisplayBox(static_cast<QLineEdit*>(widget));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(interfaceFor);
+    return true;
+  }();
+  (void)installed;
+}
+
+void describePlotBy(QtPlotCanvas& plot, std::function<std::string()> describe) {
+  auto* source = plot.findChild<PlotDescriptionSource*>();
+  if (source == nullptr) {
+    source = new PlotDescriptionSource(&plot);
+  }
+  source->describe = std::move(describe);
+}
+
+void plotChanged(QtPlotCanvas& plot) {
+  auto* source = plot.findChild<PlotDescriptionSource*>();
+  if (source == nullptr || !QAccessible::isActive()) {
+    return;
+  }
+  std::string description = source->describe();
+  if (description == source->told) {
+    return;
+  }
+  source->told = std::move(description);
+  QAccessibleEvent event(&plot, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void announceCaption(QLabel& caption, const QString& before) {
+  if (!QAccessible::isActive() || caption.text() == before) {
+    return;
+  }
+  QAccessibleTextUpdateEvent text(&caption, 0, before, caption.text());
+  QAccessible::updateAccessibility(&text);
+  // A label without a name of its own has told of its new name already.
+  if (!caption.accessibleName().isEmpty()) {
+    QAccessibleEvent name(&caption, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+  }
+}
+
+}  // namespace korbelin

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+namespace korbelin {
+
+class QtPlotCanvas;
+class ScrollBar;
+
+// Text that a reader may read but not change, for the captions and the
+// displays: no caret, no selection, the whole text in one piece.
+class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  ReadOnlyTextWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override { return static_cast<int>(shownText().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ protected:
+  [[nodiscard]] virtual QString shownText() const = 0;
+};
+
+// A label: its caption as it stands, its name the caption with the context
+// it needs ("Beaufort force: 7 moderate gale"); a label showing a picture
+// reads as a graphic by its own name.
+class AccessibleCaption final : public ReadOnlyTextWidget {
+ public:
+  explicit AccessibleCaption(QLabel* label);
+
+  QString text(QAccessible::Text t) const override;
+  using ReadOnlyTextWidget::text;
+  QAccessible::Role role() const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override;
+
+ private:
+  [[nodiscard]] QString shownText() const override;
+  [[nodiscard]] QLabel* label() const;
+};
+
+// A display box: disabled as laid out, read as read-only text, neither
+// editable nor focusable, labelled by the captions beside it.
+class AccessibleDisplayBox final : public ReadOnlyTextWidget {
+ public:
+  explicit AccessibleDisplayBox(QLineEdit* box);
+
+  QString text(QAccessible::Text t) const override;
+  using ReadOnlyTextWidget::text;
+  QAccessible::State state() const override;
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override;
+
+ private:
+  [[nodiscard]] QString shownText() const override;
+  [[nodiscard]] QLineEdit* box() const;
+};
+
+// A scroll bar whose value is the quantity it sets, in its own unit: the
+// velocity bar reads 20.5 (m/s), not its position 410. A value set by a
+// reader moves the bar to the nearest position, which runs its handler as
+// any other move does.
+class AccessibleBar final : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  // The interface of one of the window's five bars; nullptr for any other.
+  static AccessibleBar* forBar(ScrollBar* bar);
+
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QString text(QAccessible::Text t) const override;
+
+  QVariant currentValue() const override;
+  void setCurrentValue(const QVariant& value) override;
+  QVariant maximumValue() const override;
+  QVariant minimumValue() const override;
+  QVariant minimumStepSize() const override;
+
+ private:
+  AccessibleBar(ScrollBar* bar, double positionsPerUnit, const char* unit);
+  [[nodiscard]] ScrollBar* bar() const;
+
+  double positionsPerUnit;
+  const char* unit;
+};
+
+// Where the plot's description comes from, kept with the plot, and the
+// description readers were last told of.
+class PlotDescriptionSource final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PlotDescriptionSource(QObject* plot) : QObject(plot) {}
+
+  std::function<std::string()> describe;
+  std::string told;
+};
+
+// The plot: a chart whose name says what it is and whose description what it
+// shows; pressing it redraws it, as a click does.
+class AccessiblePlot final : public QAccessibleWidget {
+ public:
+  explicit AccessiblePlot(QtPlotCanvas* plot);
+
+  QString text(QAccessible::Text t) const override;
+
+  QStringList actionNames() const override;
+  void doAction(const QString& actionName) override;
+};
+
+// The window, read as a window by its caption.
+class AccessibleWindow final : public QAccessibleWidget {
+ public:
+  explicit AccessibleWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+}  // namespace korbelin
