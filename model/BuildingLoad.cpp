@@ -11,9 +11,6 @@ namespace korbelin {
 
 namespace {
 
-// Slice thickness of the force sum, m.
-constexpr double sliceThickness = 0.01;
-
 // Slices per block of the force sum: enough for the latency of the divisions
 // and of the expensive call to overlap from one slice to the next.
 constexpr int sliceBlock = 16;
@@ -60,7 +57,7 @@ double windPressure(const WindModel& m, double v) {
 // the sum is bit for bit that of calling v1, v2 and v3 slice by slice.
 ForceSlices sumBuildingForce(WindModel& m) {
   m.buildingForce = 0.0;
-  m.integrationStep = sliceThickness;
+  m.integrationStep = forceSliceThickness;
 
   const double step = m.integrationStep;
   const double top = m.buildingHeight;

@@ -28,8 +28,8 @@ std::array<VelocityRow, 6> velocityTable(WindModel& m) {
   return {
       row(m.d3, m.gradientVelocity),
       row(m.d2, v2(m, m.d2)),
-      row(20.0, v2(m, 20.0)),
-      row(10.0, v2(m, 10.0)),
+      row(referenceHighHeight, v2(m, referenceHighHeight)),
+      row(referenceLowHeight, v2(m, referenceLowHeight)),
       row(m.d1, v1(m, m.d1)),
       row(1.0, v1(m, 1.0)),
   };

@@ -17,6 +17,11 @@ double v2(WindModel& m, double z);
 // Stores m.frictionVelocity (through v2) and m.velocityAtD1.
 double v1(WindModel& m, double z);
 
+// The two fixed heights of the velocity table, and of the plot's reference
+// levels, m.
+inline constexpr double referenceHighHeight = 20.0;
+inline constexpr double referenceLowHeight = 10.0;
+
 // One row of the velocity table beside the plot.
 struct VelocityRow {
   double height;    // m

@@ -4,9 +4,11 @@
 
 namespace korbelin {
 
-// The one record of model state shared by every routine of the program.
-// Fields are in their documented order; heights in m, velocities in m/s,
-// forces in N, plot lengths in twips.
+// Slice thickness of the building's force sum, m.
+inline constexpr double forceSliceThickness = 0.01;
+
+// The one record of model state shared by every routine of the program:
+// heights in m, velocities in m/s, forces in N, plot lengths in twips.
 struct WindModel {
   std::int16_t plotMargin = 400;    // twips from the left and bottom edges of the plot area to the origin
   float plotScale = 0.0F;           // twips per metre and per m/s; 0 until the scale handler first runs
@@ -24,7 +26,7 @@ struct WindModel {
   double buildingHeight = 7.5;      // m, 0 to 1000 in steps of 0.1
   double buildingWidth = 40.0;      // m, 0 to 100 in steps of 0.1
   double airDensity = 1.29;         // kg/m3
-  double integrationStep = 0.01;    // slice thickness of the force sum, m
+  double integrationStep = forceSliceThickness;  // slice thickness of the force sum, m
 };
 
 }  // namespace korbelin

@@ -16,11 +16,7 @@ namespace {
 // box: outerWidth / 1.6 leaves room for "Pressure  542  N/m2" before it.
 constexpr double markXDivisor = 1.6;
 // The 20 m and 10 m marks belong to the 20 m and 10 m lines, which the plot
-// draws only above this scale setting.
-constexpr int referenceLinesAbove = 3;
-
-constexpr double referenceHigh = 20.0;  // m
-constexpr double referenceLow = 10.0;   // m
+// draws only above referenceLevelsAbove.
 
 void printPressureMark(const WindModel& m, PlotCanvas& canvas, double z, double v) {
   canvas.setCurrentX(static_cast<float>(static_cast<double>(canvas.outerWidth()) / markXDivisor));
@@ -43,18 +39,18 @@ void drawBuilding(const WindModel& m, PlotCanvas& canvas, Rgb colour) {
 void drawPressureMarks(WindModel& m, PlotCanvas& canvas) {
   const double top = m.buildingHeight;
   const double d3 = m.d3;
-  const bool referenceLines = m.scaleSetting > referenceLinesAbove;
+  const bool referenceLines = m.scaleSetting > referenceLevelsAbove;
   if (top > d3) {
     printPressureMark(m, canvas, d3, v3(m, d3));
   }
   if (top > m.d2) {
     printPressureMark(m, canvas, m.d2, v2(m, m.d2));
   }
-  if (top > referenceHigh && referenceLines) {
-    printPressureMark(m, canvas, referenceHigh, v2(m, referenceHigh));
+  if (top > referenceHighHeight && referenceLines) {
+    printPressureMark(m, canvas, referenceHighHeight, v2(m, referenceHighHeight));
   }
-  if (top > referenceLow && referenceLines) {
-    printPressureMark(m, canvas, referenceLow, v2(m, referenceLow));
+  if (top > referenceLowHeight && referenceLines) {
+    printPressureMark(m, canvas, referenceLowHeight, v2(m, referenceLowHeight));
   }
   if (top > m.d1) {
     printPressureMark(m, canvas, m.d1, v1(m, m.d1));

@@ -23,11 +23,18 @@ double groundY(const WindModel& m, const PlotCanvas& canvas) {
 }
 
 double plotY(const WindModel& m, const PlotCanvas& canvas, double z) {
-  return groundY(m, canvas) - z * static_cast<double>(m.plotScale);
+  return mapHeight(groundY(m, canvas), static_cast<double>(m.plotScale), z);
 }
 
 double plotX(const WindModel& m, double v) {
-  return m.plotMargin + v * static_cast<double>(m.plotScale);
+  return mapVelocity(m.plotMargin, static_cast<double>(m.plotScale), v);
 }
+
+PlotFrame::PlotFrame(const WindModel& m, const PlotCanvas& canvas)
+    : margin(m.plotMargin),
+      scale(static_cast<double>(m.plotScale)),
+      ground(groundY(m, canvas)),
+      width(canvas.outerWidth()),
+      height(canvas.outerHeight()) {}
 
 }  // namespace korbelin

@@ -16,17 +16,14 @@ namespace korbelin {
 
 namespace {
 
-// What each scale setting adds; every threshold is a strict "greater than".
-constexpr int referenceLinesAbove = 3;  // the 10 m and 20 m lines with labels
+// What each scale setting adds; every threshold is a strict "greater than"
+// (referenceLevelsAbove: the 10 m and 20 m lines with labels).
 constexpr int arrowsAbove = 4;          // the velocity arrows
 constexpr int fineDetailAbove = 5;      // the d1 label, fine ticks, all velocity labels
 
 // Classes 1 to 4 have a parabolic lowest layer; from class 5 on it is turbulent
 // and the plot draws no curve for it.
 constexpr int firstTurbulentClass = 5;
-
-constexpr double referenceLow = 10.0;   // m
-constexpr double referenceHigh = 20.0;  // m
 
 constexpr std::string_view boundaryLayerText = " Boundary layer, exponential until";
 constexpr std::string_view wallLayerText = " Wall layer, logaritmic course until";
@@ -73,33 +70,13 @@ constexpr Rgb boundaryCurveColour{220, 0, 0};
 constexpr Rgb wallCurveColour{110, 140, 160};
 constexpr Rgb lowestCurveColour{170, 210, 60};
 
-float twips(double value) { return static_cast<float>(value); }
-
-// The mapping and the fixed edges of one redraw, so that the many ticks and
-// dots do not ask the canvas for its size again. Each value is what the plot
-// mapping gives, with the same double arithmetic.
-struct PlotFrame {
-  double margin;
-  double scale;
-  double ground;
-  double width;
-  double height;
-
-  PlotFrame(const WindModel& m, const PlotCanvas& canvas)
-      : margin(m.plotMargin),
-        scale(static_cast<double>(m.plotScale)),
-        ground(groundY(m, canvas)),
-        width(canvas.outerWidth()),
-        height(canvas.outerHeight()) {}
-
-  [[nodiscard]] float x(double v) const { return twips(margin + v * scale); }
-  [[nodiscard]] float y(double z) const { return twips(ground - z * scale); }
-};
+// A coordinate in the single precision that the canvas takes.
+float coordinate(double value) { return static_cast<float>(value); }
 
 // Shaft from the height axis to velocity v at height h, then the head.
 void drawVelocityArrow(const PlotFrame& frame, PlotCanvas& canvas, double h, double v) {
   canvas.setPenWidth(arrowPenWidth);
-  canvas.drawLine(twips(frame.margin), frame.y(h), frame.x(v), frame.y(h));
+  canvas.drawLine(coordinate(frame.margin), frame.y(h), frame.x(v), frame.y(h));
   for (const auto& [dx, dy] : arrowHead) {
     canvas.drawLineBy(dx, dy);
   }
@@ -108,13 +85,13 @@ void drawVelocityArrow(const PlotFrame& frame, PlotCanvas& canvas, double h, dou
 
 // Line across the plot at height h, leaving the current point at its level.
 void drawLevelLine(const PlotFrame& frame, PlotCanvas& canvas, double h) {
-  canvas.drawLine(twips(frame.margin), frame.y(h), twips(frame.width), frame.y(h));
+  canvas.drawLine(coordinate(frame.margin), frame.y(h), coordinate(frame.width), frame.y(h));
 }
 
 // Label of the level just drawn: from the height axis, its top on the line.
 void printLevelLabel(const PlotFrame& frame, PlotCanvas& canvas,
                      std::span<const PrintItem> items) {
-  canvas.setCurrentX(twips(frame.margin));
+  canvas.setCurrentX(coordinate(frame.margin));
   canvas.printItems(items, true);
 }
 
@@ -162,8 +139,8 @@ void drawLevels(WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
                     m.d1);
   }
 
-  if (m.scaleSetting > referenceLinesAbove) {
-    for (const double h : {referenceLow, referenceHigh}) {
+  if (m.scaleSetting > referenceLevelsAbove) {
+    for (const double h : {referenceLowHeight, referenceHighHeight}) {
       if (arrows) {
         drawVelocityArrow(frame, canvas, h, v2(m, h));
       }
@@ -175,9 +152,9 @@ void drawLevels(WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
 
 void drawHeightScale(const WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
   const bool fine = m.scaleSetting > fineDetailAbove;
-  const float axis = twips(frame.margin);
-  const float mediumTickEnd = twips(frame.margin - mediumTickLength);
-  const float fineTickEnd = twips(frame.margin - fineTickLength);
+  const float axis = coordinate(frame.margin);
+  const float mediumTickEnd = coordinate(frame.margin - mediumTickLength);
+  const float fineTickEnd = coordinate(frame.margin - fineTickLength);
   for (int i = 0; i <= heightScaleTop; i += heightLabelStep) {
     canvas.drawLine(0.0F, frame.y(i), axis, frame.y(i));
     for (int j = mediumTickStep; j <= mediumTickLast; j += mediumTickStep) {
@@ -197,20 +174,20 @@ void drawHeightScale(const WindModel& m, const PlotFrame& frame, PlotCanvas& can
 }
 
 void drawVelocityScale(const WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
-  const float ground = twips(frame.ground);
-  const float labelTop = twips(frame.height - frame.margin / velocityLabelRaiseDivisor);
+  const float ground = coordinate(frame.ground);
+  const float labelTop = coordinate(frame.height - frame.margin / velocityLabelRaiseDivisor);
   for (int v = 0; v <= velocityScaleTop; v += velocityLabelStep) {
-    canvas.drawLine(frame.x(v), ground, frame.x(v), twips(frame.height));
+    canvas.drawLine(frame.x(v), ground, frame.x(v), coordinate(frame.height));
   }
-  printNumberAt(canvas, twips(frame.margin + velocityScaleTop * frame.scale - velocityLabelShift),
+  printNumberAt(canvas, coordinate(frame.margin + velocityScaleTop * frame.scale - velocityLabelShift),
                 labelTop, velocityScaleTop, true);
   if (m.scaleSetting > fineDetailAbove) {
-    const float fineTickEnd = twips(frame.ground + fineVelocityTickLength);
+    const float fineTickEnd = coordinate(frame.ground + fineVelocityTickLength);
     for (int v = 0; v <= velocityScaleTop; v += velocityLabelStep) {
       for (int k = 1; k <= fineVelocityTickLast; ++k) {
         canvas.drawLine(frame.x(v + k), ground, frame.x(v + k), fineTickEnd);
       }
-      printNumberAt(canvas, twips(frame.margin + v * frame.scale - velocityLabelShift), labelTop,
+      printNumberAt(canvas, coordinate(frame.margin + v * frame.scale - velocityLabelShift), labelTop,
                     v, false);
     }
   }
@@ -258,10 +235,10 @@ void redrawProfile(WindModel& m, PlotCanvas& canvas, DisplaySink& displays) {
   canvas.clear();
   const PlotFrame frame(m, canvas);
 
-  const float axis = twips(frame.margin);
-  const float ground = twips(frame.ground);
+  const float axis = coordinate(frame.margin);
+  const float ground = coordinate(frame.ground);
   canvas.drawLine(axis, 0.0F, axis, ground);
-  canvas.drawLine(axis, ground, twips(frame.width), ground);
+  canvas.drawLine(axis, ground, coordinate(frame.width), ground);
   drawLevels(m, frame, canvas);
   drawHeightScale(m, frame, canvas);
   drawVelocityScale(m, frame, canvas);
