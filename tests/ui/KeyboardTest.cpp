@@ -3,12 +3,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTest>
-#include <QWindow>
 #include <memory>
 #include <string>
 
 #include "WindowDriver.h"
+#include "WindowUser.h"
 #include "ui/Form1.h"
 
 namespace korbelin {
@@ -33,17 +32,10 @@ class KeyboardTest : public testing::Test {
 
   void openWindow() {
     form = std::make_unique<Form1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    user = std::make_unique<test::WindowUser>(*form);
+    ASSERT_TRUE(user->open());
   }
-  // Presses Tab until the bar has the focus, at most once round.
-  void tabTo(const char* name) {
-    for (std::size_t i = 0; i < std::size(focusOrder) && QApplication::focusWidget() != bar(name);
-         ++i) {
-      press(Qt::Key_Tab);
-    }
-    ASSERT_EQ(QApplication::focusWidget(), bar(name)) << "focus on " << focused();
-  }
+  void tabTo(const char* name) { ASSERT_TRUE(user->tabTo(bar(name))) << "focus on " << focused(); }
 
   QScrollBar* bar(const char* name) const {
     return form->findChild<QScrollBar*>(QLatin1String(name));
@@ -51,18 +43,11 @@ class KeyboardTest : public testing::Test {
   std::string text(const char* name) const {
     return form->findChild<QLineEdit*>(QLatin1String(name))->text().toStdString();
   }
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(form->windowHandle(), key, modifiers);
-  }
-  void click(QWidget* widget, QPoint at) {
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, widget->mapTo(form.get(), at));
-  }
-  [[nodiscard]] static std::string focused() {
-    const QWidget* widget = QApplication::focusWidget();
-    return widget == nullptr ? "nothing" : widget->objectName().toStdString();
-  }
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { user->press(key, modifiers); }
+  [[nodiscard]] static std::string focused() { return test::WindowUser::focused(); }
 
   std::unique_ptr<Form1> form;
+  std::unique_ptr<test::WindowUser> user;
 };
 
 TEST_F(KeyboardTest, TabGoesRoundTheBarsInLayoutOrderFromTheVelocity) {
@@ -84,7 +69,7 @@ TEST_F(KeyboardTest, AClickOnTheThumbGivesABarTheFocusAndMovesNothing) {
   for (const FocusStop& stop : focusOrder) {
     QScrollBar* target = bar(stop.bar);
     const int before = target->value();
-    click(target, test::WindowDriver::pointOf(target, QStyle::SC_ScrollBarSlider));
+    user->click(*target, test::WindowDriver::pointOf(target, QStyle::SC_ScrollBarSlider));
     EXPECT_EQ(QApplication::focusWidget(), target) << stop.bar << ", focus on " << focused();
     EXPECT_EQ(target->value(), before) << stop.bar;
   }
@@ -93,8 +78,10 @@ TEST_F(KeyboardTest, AClickOnTheThumbGivesABarTheFocusAndMovesNothing) {
 // Every key on every bar, from the positions that start-up leaves: 410
 // (20.5 m/s), scale 10, class 3, 75 (7.5 m) and 400 (40 m).
 TEST_F(KeyboardTest, KeysMoveEachBarAsItsArrowsAndTrackPoint) {
-  const Qt::Key keys[] = {Qt::Key_Right,    Qt::Key_Down,   Qt::Key_Left, Qt::Key_Up,
-                          Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
+  const std::pair<Qt::Key, const char*> keys[] = {
+      {Qt::Key_Right, "Right"},        {Qt::Key_Down, "Down"},     {Qt::Key_Left, "Left"},
+      {Qt::Key_Up, "Up"},              {Qt::Key_PageDown, "Page Down"},
+      {Qt::Key_PageUp, "Page Up"},     {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"}};
   const struct {
     const char* bar;
     int after[std::size(keys)];  // the position after each key, pressed alone
@@ -111,9 +98,9 @@ TEST_F(KeyboardTest, KeysMoveEachBarAsItsArrowsAndTrackPoint) {
       openWindow();  // the bars at their start-up positions
       tabTo(c.bar);
       const int start = bar(c.bar)->value();
-      press(keys[k]);
+      press(keys[k].first);
       EXPECT_EQ(bar(c.bar)->value(), c.after[k])
-          << c.bar << " from " << start << ", key " << QTest::toString(keys[k]);
+          << c.bar << " from " << start << ", key " << keys[k].second;
     }
   }
 }

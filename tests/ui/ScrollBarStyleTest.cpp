@@ -6,11 +6,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTest>
-#include <QWindow>
 #include <memory>
 
 #include "WindowDriver.h"
+#include "WindowUser.h"
 #include "ui/Form1.h"
 
 namespace korbelin {
@@ -27,8 +26,8 @@ class ScrollBarStyleTest : public testing::TestWithParam<QString> {
     previousStyle = QApplication::style()->name();
     QApplication::setStyle(QStyleFactory::create(GetParam()));
     form = std::make_unique<Form1>();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    user = std::make_unique<test::WindowUser>(*form);
+    ASSERT_TRUE(user->open());
   }
   void TearDown() override {
     form.reset();
@@ -38,11 +37,8 @@ class ScrollBarStyleTest : public testing::TestWithParam<QString> {
   QScrollBar* bar(const char* name) const {
     return form->findChild<QScrollBar*>(QLatin1String(name));
   }
-  void click(QWidget* widget, QPoint at) {
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, widget->mapTo(form.get(), at));
-  }
-
   std::unique_ptr<Form1> form;
+  std::unique_ptr<test::WindowUser> user;
   QString previousStyle;
 };
 
@@ -55,9 +51,9 @@ TEST_P(ScrollBarStyleTest, EveryBarHasArrowsThatStepByOne) {
   }
   // The last pixels of the velocity bar: its right arrow, 0.05 m/s.
   QScrollBar* velocity = bar("HScroll2");
-  click(velocity, QPoint(velocity->width() - 3, velocity->height() / 2));
+  user->click(*velocity, QPoint(velocity->width() - 3, velocity->height() / 2));
   EXPECT_EQ(velocity->value(), 411);
-  click(velocity, QPoint(2, velocity->height() / 2));
+  user->click(*velocity, QPoint(2, velocity->height() / 2));
   EXPECT_EQ(velocity->value(), 410);
 }
 
@@ -95,7 +91,7 @@ TEST_P(ScrollBarStyleTest, TheBarWithTheFocusIsFramed) {
     for (const char* name : barNames) {
       EXPECT_EQ(framed(bar(name)), name == focused) << name << " with the focus on " << focused;
     }
-    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    user->press(Qt::Key_Tab);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <memory>
 
+#include "DesktopFont.h"
 #include "ui/Form1.h"
 
 namespace korbelin {
@@ -21,29 +22,10 @@ QByteArray carriedHeader(const char* file) {
   return QRawFont(face.readAll(), 12).fontTable("head");
 }
 
-// The application's font as a desktop sets it, for the life of one test.
-class DesktopFont {
- public:
-  explicit DesktopFont(const QFont& font) : previous(QApplication::font()) {
-    QApplication::setFont(font);
-  }
-  ~DesktopFont() { QApplication::setFont(previous); }
-  DesktopFont(const DesktopFont&) = delete;
-  DesktopFont& operator=(const DesktopFont&) = delete;
-
- private:
-  QFont previous;
-};
-
 struct Desktop {
   const char* name;
   const char* family;
   int points;
-  [[nodiscard]] QFont font() const {
-    QFont font{QLatin1String(family)};
-    font.setPointSize(points);
-    return font;
-  }
 };
 
 // The fonts that desktops commonly give applications; where a family is not
@@ -61,7 +43,7 @@ TEST(WindowFont, EveryCaptionAndDisplayUsesTheCarriedFace) {
   ASSERT_NE(regular, bold);
   for (const Desktop& desktop : desktops) {
     SCOPED_TRACE(desktop.name);
-    const DesktopFont set(desktop.font());
+    const test::DesktopFont set(desktop.family, desktop.points);
     const Form1 form;
     const std::pair<const char*, const QByteArray*> expected[] = {
         {"Label22", &regular}, {"Label5", &regular}, {"Text2", &regular},
@@ -83,7 +65,7 @@ TEST(WindowFont, EveryCaptionAndDisplayUsesTheCarriedFace) {
 TEST(WindowFont, TheWindowLooksTheSameWhateverTheDesktopFont) {
   const QImage asStarted = Form1().grab().toImage();
   for (const Desktop& desktop : desktops) {
-    const DesktopFont set(desktop.font());
+    const test::DesktopFont set(desktop.family, desktop.points);
     EXPECT_EQ(Form1().grab().toImage(), asStarted) << desktop.name;
   }
 }
