@@ -1,8 +1,9 @@
 // Build tool: turns a terrain illustration into the raw form the program
 // carries, so that showing a class's picture needs no image decoding. The
 // output is "KTR1", the width and height as 32-bit little-endian numbers,
-// then the pixels as opaque 32-bit RGB, row by row; the resource compiler
-// compresses it. Usage: korbelin_terrain_pack INPUT.png OUTPUT.rgb
+// then the pixels as opaque 32-bit RGB, row by row. The program's resources
+// hold it uncompressed, so that a picture is shown straight from read-only
+// data. Usage: korbelin_terrain_pack INPUT.png OUTPUT.rgb
 #include <QFile>
 #include <QImage>
 #include <cstdio>

@@ -7,6 +7,8 @@
 #include <QResource>
 #include <cstring>
 
+#include "model/RoughnessClasses.h"
+
 namespace korbelin {
 
 namespace {
@@ -131,7 +133,7 @@ QImage decodeTerrainPicture(const QByteArray& bytes) {
 }
 
 QImage builtInTerrainPicture(int n) {
-  if (n < 1 || n > 8) {
+  if (n < firstRoughnessClass || n > lastRoughnessClass) {
     return {};
   }
   return unpackTerrain(QStringLiteral(":/korbelin/terrain/class%1.rgb").arg(n));

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "model/RoughnessClasses.h"
+
 namespace korbelin {
 
 // The window's five scroll bars, by their layout names.
