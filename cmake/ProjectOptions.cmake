@@ -13,3 +13,14 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 elseif(MSVC)
   target_compile_options(korbelin_options INTERFACE /W4 /fp:precise)
 endif()
+
+# Warnings stop the build where the suite is run for a change (quickstart
+# test, and so CI).
+option(KORBELIN_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+if(KORBELIN_WARNINGS_AS_ERRORS)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(korbelin_options INTERFACE -Werror)
+  elseif(MSVC)
+    target_compile_options(korbelin_options INTERFACE /WX)
+  endif()
+endif()

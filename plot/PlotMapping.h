@@ -38,7 +38,9 @@ struct PlotFrame {
 
   PlotFrame(const WindModel& m, const PlotCanvas& canvas);
 
-  [[nodiscard]] float x(double v) const { return static_cast<float>(mapVelocity(margin, scale, v)); }
+  [[nodiscard]] float x(double v) const {
+    return static_cast<float>(mapVelocity(margin, scale, v));
+  }
   [[nodiscard]] float y(double z) const { return static_cast<float>(mapHeight(ground, scale, z)); }
 };
 

@@ -114,7 +114,8 @@ void QtPlotCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void QtPlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
-  if (click.release(event->button() == Qt::LeftButton, rect().contains(event->position().toPoint()))) {
+  if (click.release(event->button() == Qt::LeftButton,
+                    rect().contains(event->position().toPoint()))) {
     emit clicked();
   }
   QWidget::mouseReleaseEvent(event);

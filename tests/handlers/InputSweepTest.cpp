@@ -121,8 +121,7 @@ TEST_P(RandomWalk, OverAllBarsAndClicksIsSound) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(InputSweep, RandomWalk,
-                         testing::Values(20261230U, 1U, 4242U, 987654321U));
+INSTANTIATE_TEST_SUITE_P(InputSweep, RandomWalk, testing::Values(20261230U, 1U, 4242U, 987654321U));
 
 }  // namespace
 }  // namespace korbelin

@@ -22,9 +22,9 @@ namespace {
 
 using test::CanvasOp;
 using test::CanvasRecord;
+using test::DisplayLog;
 using test::DisplayWrite;
 using test::RecordingCanvas;
-using test::DisplayLog;
 
 constexpr Rgb boundaryRed{220, 0, 0};
 constexpr Rgb wallBlue{110, 140, 160};

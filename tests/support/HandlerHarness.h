@@ -29,7 +29,7 @@ class HandlerHarness final : private ScrollBarMover, private TerrainPictureView 
   // QScrollBar::setValue and the change handler it raises.
   void setBar(Bar bar, int position) {
     const BarRange& range = rangeOf(bar);
-    position = position < range.minimum ? range.minimum
+    position = position < range.minimum   ? range.minimum
                : position > range.maximum ? range.maximum
                                           : position;
     if (position == positions_[index(bar)]) {

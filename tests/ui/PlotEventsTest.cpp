@@ -40,7 +40,8 @@ class PlotEvents : public testing::Test {
   void lowerBuilding(int tenths) {
     QScrollBar* height = bar("VScroll2");
     for (int i = 0; i < tenths; ++i) {
-      QTest::mouseClick(height, Qt::LeftButton, {}, QPoint(height->width() / 2, height->height() - 3));
+      QTest::mouseClick(height, Qt::LeftButton, {},
+                        QPoint(height->width() / 2, height->height() - 3));
     }
   }
   // The building bar's track above its thumb: one metre higher each.

@@ -15,8 +15,8 @@ class PlotCanvas;
 // start-up, its bars.
 class FormHandlers {
  public:
-  FormHandlers(PlotCanvas& plotCanvas, DisplaySink& displaySink, TerrainPictureView& terrainPictures,
-               ScrollBarMover& scrollBars)
+  FormHandlers(PlotCanvas& plotCanvas, DisplaySink& displaySink,
+               TerrainPictureView& terrainPictures, ScrollBarMover& scrollBars)
       : plot(plotCanvas), displays(displaySink), pictures(terrainPictures), bars(scrollBars) {}
 
   // Gives every quantity its start value, shows the inputs, then moves the
