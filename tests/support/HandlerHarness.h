@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "support/DisplayLog.h"
 #include "support/RecordingCanvas.h"
@@ -36,6 +38,7 @@ class HandlerHarness final : private ScrollBarMover, private TerrainPictureView 
       return;
     }
     positions_[index(bar)] = position;
+    changes_.emplace_back(bar, position);
     handlers_.changed(bar, position);
   }
 
@@ -46,6 +49,8 @@ class HandlerHarness final : private ScrollBarMover, private TerrainPictureView 
   [[nodiscard]] const WindModel& model() const { return handlers_.model(); }
   [[nodiscard]] RecordingCanvas& canvas() { return canvas_; }
   [[nodiscard]] const DisplayLog& displays() const { return displays_; }
+  // Every change a bar raised, in order, with its new position.
+  [[nodiscard]] const std::vector<std::pair<Bar, int>>& changes() const { return changes_; }
   // The roughness class whose terrain picture was last asked for; 0 before.
   [[nodiscard]] int terrainPicture() const { return terrainPicture_; }
 
@@ -58,6 +63,7 @@ class HandlerHarness final : private ScrollBarMover, private TerrainPictureView 
   RecordingCanvas canvas_;
   DisplayLog displays_;
   int terrainPicture_ = 0;
+  std::vector<std::pair<Bar, int>> changes_;
   std::array<int, barRanges.size()> positions_{};
   FormHandlers handlers_{canvas_, displays_, *this, *this};
 };
