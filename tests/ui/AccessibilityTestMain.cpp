@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFont>
+#include <QStyle>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
   testing::InitGoogleTest(&argc, argv);
@@ -16,5 +19,8 @@ int main(int argc, char* argv[]) {
          !deadline.hasExpired()) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
+  std::printf("platform %s, style %s, font %s, accessibility %s\n",
+              qPrintable(QGuiApplication::platformName()), qPrintable(QApplication::style()->name()),
+              qPrintable(QApplication::font().family()), QAccessible::isActive() ? "active" : "off");
   return RUN_ALL_TESTS();
 }
