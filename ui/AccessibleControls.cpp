@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "model/NumberForms.h"
-#include "ui/handlers/ScrollBars.h"
 #include "ui/QtPlotCanvas.h"
 #include "ui/ScrollBar.h"
+#include "ui/handlers/ScrollBars.h"
 
 namespace korbelin {
 
@@ -72,8 +72,8 @@ template <class Row, std::size_t N, class Key>
 const Row* rowFor(const std::array<Row, N>& table, Key Row::*key, const QObject* object) {
   const QByteArray name = object->objectName().toLatin1();
   const std::string_view wanted(name.constData(), static_cast<std::size_t>(name.size()));
-  const auto found = std::find_if(table.begin(), table.end(),
-                                  [&](const Row& row) { return row.*key == wanted; });
+  const auto found =
+      std::find_if(table.begin(), table.end(), [&](const Row& row) { return row.*key == wanted; });
   return found == table.end() ? nullptr : &*found;
 }
 
@@ -249,9 +249,9 @@ void AccessibleBar::setCurrentValue(const QVariant& value) {
   if (!isNumber || !std::isfinite(wanted)) {
     return;
   }
-  const double position = std::clamp(std::nearbyint(wanted * positionsPerUnit),
-                                      static_cast<double>(bar()->minimum()),
-                                      static_cast<double>(bar()->maximum()));
+  const double position =
+      std::clamp(std::nearbyint(wanted * positionsPerUnit), static_cast<double>(bar()->minimum()),
+                 static_cast<double>(bar()->maximum()));
   bar()->setValue(static_cast<int>(position));
 }
 

@@ -55,8 +55,9 @@ std::vector<PressureMark> marksOnThePlot(const WindModel& m, const PlotCanvas& c
       marks.push_back(std::move(mark));
     }
   }
-  std::stable_sort(marks.begin(), marks.end(),
-                   [](const PressureMark& a, const PressureMark& b) { return a.height > b.height; });
+  std::stable_sort(marks.begin(), marks.end(), [](const PressureMark& a, const PressureMark& b) {
+    return a.height > b.height;
+  });
   return marks;
 }
 

@@ -20,7 +20,9 @@
 namespace korbelin {
 namespace {
 
-QAccessibleInterface* interfaceOf(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+QAccessibleInterface* interfaceOf(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
 
 std::string str(const QString& text) { return text.toStdString(); }
 
@@ -79,6 +81,7 @@ class AccessibilityTest : public testing::Test {
 // (a bar's value, a box's number, a caption's text as it stands), with the
 // captions that label it.
 TEST_F(AccessibilityTest, EveryControlSaysWhatItShows) {
+  // clang-format off
   const struct {
     const char* control;
     QAccessible::Role role;
@@ -112,10 +115,11 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItShows) {
       {"Image1", QAccessible::Graphic,
        "Terrain picture of class 3: open flat grassland, a few isolated obstacles", "", {}},
   };
+  // clang-format on
   for (const auto& c : says) {
     SCOPED_TRACE(c.control);
-    QAccessibleInterface* iface = c.control == std::string("Form1") ? interfaceOf(form.get())
-                                                                     : reader(c.control);
+    QAccessibleInterface* iface =
+        c.control == std::string("Form1") ? interfaceOf(form.get()) : reader(c.control);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), c.role);
     EXPECT_EQ(str(iface->text(QAccessible::Name)), c.name);
@@ -158,6 +162,7 @@ TEST_F(AccessibilityTest, TheBoxesReadAsReadOnlyTextNotAsFields) {
 }
 
 TEST_F(AccessibilityTest, BarsCountInTheirOwnUnits) {
+  // clang-format off
   const struct {
     const char* bar;
     double minimum, maximum, step;
@@ -165,6 +170,7 @@ TEST_F(AccessibilityTest, BarsCountInTheirOwnUnits) {
       {"HScroll2", 0, 60, 0.05}, {"VScroll2", 0, 1000, 0.1}, {"HScroll3", 0, 100, 0.1},
       {"HScroll1", 1, 8, 1},     {"VScroll1", 1, 20, 1},
   };
+  // clang-format on
   for (const auto& u : units) {
     SCOPED_TRACE(u.bar);
     QAccessibleValueInterface* value = reader(u.bar)->valueInterface();
@@ -176,6 +182,7 @@ TEST_F(AccessibilityTest, BarsCountInTheirOwnUnits) {
 }
 
 TEST_F(AccessibilityTest, AReaderSettingAValueMovesTheBarAndRunsItsHandler) {
+  // clang-format off
   const struct {
     const char* bar;
     double set;
@@ -188,13 +195,13 @@ TEST_F(AccessibilityTest, AReaderSettingAValueMovesTheBarAndRunsItsHandler) {
       {"VScroll2", -4, 0, "Text9", "0"},          {"HScroll3", 0.06, 1, "Text10", "0.1"},
       {"HScroll1", 7.6, 8, "Text1", "8"},         {"VScroll1", 2.4, 2, "Text3", "2"},
   };
+  // clang-format on
   for (const auto& m : moves) {
     SCOPED_TRACE(std::string(m.bar) + " set to " + std::to_string(m.set));
     reader(m.bar)->valueInterface()->setCurrentValue(m.set);
     EXPECT_EQ(bar(m.bar)->value(), m.position);
     EXPECT_EQ(str(qobject_cast<QLineEdit*>(control(m.display))->text()), m.shows);
-    EXPECT_EQ(reader(m.bar)->valueInterface()->currentValue().toDouble(),
-              std::stod(m.shows));
+    EXPECT_EQ(reader(m.bar)->valueInterface()->currentValue().toDouble(), std::stod(m.shows));
   }
   EXPECT_EQ(str(reader("Label24")->text(QAccessible::Name)), "Beaufort force: 12 hurricane");
 }
@@ -236,6 +243,7 @@ TEST_F(AccessibilityTest, OneMoveOfEachBarIsHeard) {
     QTest::mouseClick(b, Qt::LeftButton, {}, WindowDriver::pointOf(b, QStyle::SC_ScrollBarAddLine));
   };
   const auto key = [](Qt::Key k) { return [k](QScrollBar* b) { QTest::keyClick(b, k); }; };
+  // clang-format off
   const struct {
     const char* bar;
     std::function<void(QScrollBar*)> move;
@@ -256,6 +264,7 @@ TEST_F(AccessibilityTest, OneMoveOfEachBarIsHeard) {
        {"VScroll2 value", "Text9 text: 7.5 -> 7.6", "Picture1 description"}},
       {"HScroll3", arrow, {"HScroll3 value", "Text10 text: 40 -> 40.1"}},
   };
+  // clang-format on
   const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordEvent);
   for (const auto& m : moves) {
     SCOPED_TRACE(m.bar);

@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   std::printf("platform %s, style %s, font %s, accessibility %s\n",
-              qPrintable(QGuiApplication::platformName()), qPrintable(QApplication::style()->name()),
-              qPrintable(QApplication::font().family()), QAccessible::isActive() ? "active" : "off");
+              qPrintable(QGuiApplication::platformName()),
+              qPrintable(QApplication::style()->name()), qPrintable(QApplication::font().family()),
+              QAccessible::isActive() ? "active" : "off");
   return RUN_ALL_TESTS();
 }
