@@ -52,9 +52,10 @@ bool drawsArrowButtons(const QStyle& style) {
 // arrows, which are the bars' small change. One per style, shared by every
 // bar, for the program's life.
 QStyle* trackPagingStyle() {
-  static std::map<QString, QStyle*> styles;
+  // Never destroyed: a map torn down at exit would drop the styles it holds.
+  static auto* const styles = new std::map<QString, QStyle*>;
   const QStyle& application = *QApplication::style();
-  QStyle*& style = styles[application.name()];
+  QStyle*& style = (*styles)[application.name()];
   if (style == nullptr) {
     QStyle* base = drawsArrowButtons(application)
                        ? QStyleFactory::create(application.name())
