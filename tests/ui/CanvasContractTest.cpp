@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "support/RecordingCanvas.h"
 #include "ui/QtPlotCanvas.h"
@@ -103,26 +104,34 @@ const Script scripts[] = {
      }},
 };
 
-class CanvasContract : public testing::TestWithParam<Script> {};
+// A script at a device pixel ratio.
+class CanvasContract : public testing::TestWithParam<std::tuple<Script, int>> {};
 
 TEST_P(CanvasContract, QtCanvasDrawsWhereTheRecordingSaysItDrew) {
+  const auto& [script, ratio] = GetParam();
   const QSize area(361, 289);
   RecordingCanvas recording;
   QtPlotCanvas drawn(area);
   QtPlotCanvas replayed(area);
-  GetParam().draw(recording);
-  GetParam().draw(drawn);
+  QtPlotCanvas blank(area);
+  for (QtPlotCanvas* canvas : {&drawn, &replayed, &blank}) {
+    canvas->setBufferDevicePixelRatio(ratio);
+  }
+  script.draw(recording);
+  script.draw(drawn);
   for (const CanvasRecord& r : recording.records()) {
     replay(r, replayed);
   }
   // Texts are left out: their widths and line heights are the canvas's own.
   EXPECT_EQ(drawn.picture(), replayed.picture());
-  EXPECT_NE(drawn.picture(), QtPlotCanvas(area).picture()) << "the script drew nothing";
+  EXPECT_NE(drawn.picture(), blank.picture()) << "the script drew nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, CanvasContract, testing::ValuesIn(scripts),
-                         [](const testing::TestParamInfo<Script>& row) {
-                           return std::string(row.param.name);
+INSTANTIATE_TEST_SUITE_P(Scripts, CanvasContract,
+                         testing::Combine(testing::ValuesIn(scripts), testing::Values(1, 2)),
+                         [](const testing::TestParamInfo<std::tuple<Script, int>>& row) {
+                           return std::string(std::get<0>(row.param).name) + "AtRatio" +
+                                  std::to_string(std::get<1>(row.param));
                          });
 
 }  // namespace

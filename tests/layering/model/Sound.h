@@ -1,0 +1,6 @@
+// A model header that includes only the standard library and the model.
+#pragma once
+
+#include <string>
+
+#include "model/WindModel.h"

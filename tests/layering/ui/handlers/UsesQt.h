@@ -1,0 +1,6 @@
+// A handler header that includes Qt: the layering check must reject it.
+#pragma once
+
+#include <QString>
+
+#include "plot/PlotCanvas.h"
