@@ -2,28 +2,49 @@
 
 #include <QPen>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "ui/PlotBuffer.h"
 #include "ui/Twips.h"
 
 namespace korbelin {
 
+namespace {
+
+// The device pixels that the pen covers along one axis between a and b, in
+// logical pixels, as edges to fill from and to. Across a line (a and b the
+// same) it covers the pen's own number of device pixels, centred on the
+// line, so that every line of one width is equally wide at any ratio; along
+// a line or a box it runs from edge to edge, each on the nearest device
+// pixel boundary.
+std::pair<double, double> penCover(double a, double b, int penWidth, const PlotBuffer& buffer) {
+  const double ratio = buffer.ratio();
+  if (a == b) {
+    const int across = buffer.penDevicePixels(penWidth);
+    const double from = std::floor(a * ratio - across / 2.0 + 0.5);
+    return {from, from + across};
+  }
+  const double half = penWidth / 2.0;
+  return {std::floor((std::min(a, b) - half) * ratio + 0.5),
+          std::floor((std::max(a, b) + half) * ratio + 0.5)};
+}
+
+}  // namespace
+
 bool fillPenSpan(PlotBuffer& buffer, int penWidth, double x1, double y1, double x2, double y2,
                  QRgb colour) {
-  const double half = penWidth / 2.0;
-  const double px1 = twipsToPixels(x1);
-  const double py1 = twipsToPixels(y1);
-  const double px2 = twipsToPixels(x2);
-  const double py2 = twipsToPixels(y2);
-  return buffer.fillRect(std::min(px1, px2) - half, std::min(py1, py2) - half,
-                         std::max(px1, px2) + half, std::max(py1, py2) + half, colour);
+  const auto [left, right] = penCover(twipsToPixels(x1), twipsToPixels(x2), penWidth, buffer);
+  const auto [top, bottom] = penCover(twipsToPixels(y1), twipsToPixels(y2), penWidth, buffer);
+  return buffer.fillDeviceRect(left, top, right, bottom, colour);
 }
 
 bool strokeLine(PlotBuffer& buffer, int penWidth, double x1, double y1, double x2, double y2) {
   if (x1 == x2 || y1 == y2) {
     return fillPenSpan(buffer, penWidth, x1, y1, x2, y2, foreColour);
   }
-  const double w = penWidth;
+  // As wide as a straight line of the same pen.
+  const double w = buffer.penDevicePixels(penWidth) / buffer.ratio();
   const double px1 = twipsToPixels(x1);
   const double py1 = twipsToPixels(y1);
   const double px2 = twipsToPixels(x2);

@@ -10,7 +10,9 @@ class PlotBuffer;
 // pixels. Each returns whether it touched the picture.
 
 // The block that the pen covers between two points, ends included: a dot, a
-// horizontal or vertical line, or a box with its outline.
+// horizontal or vertical line, or a box with its outline. Across a line,
+// every line of one pen width covers the same number of device pixels,
+// also at fractional ratios.
 bool fillPenSpan(PlotBuffer& buffer, int penWidth, double x1, double y1, double x2, double y2,
                  QRgb colour);
 

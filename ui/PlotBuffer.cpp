@@ -1,6 +1,7 @@
 #include "ui/PlotBuffer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korbelin {
 
@@ -8,11 +9,11 @@ PlotBuffer::PlotBuffer(QSize size, qreal ratio) : areaSize(size) { setDevicePixe
 
 PlotBuffer::~PlotBuffer() { finishPainting(); }
 
-void PlotBuffer::setDevicePixelRatio(qreal ratio) {
+void PlotBuffer::setDevicePixelRatio(qreal ratio, bool keepScaled) {
   finishPainting();
   QImage next(areaSize * ratio, QImage::Format_RGB32);
   next.setDevicePixelRatio(ratio);
-  if (image.isNull()) {
+  if (image.isNull() || !keepScaled) {
     next.fill(backgroundColour);
   } else {
     QPainter p(&next);
@@ -30,29 +31,32 @@ void PlotBuffer::fill(QRgb colour) {
   image.fill(colour);
 }
 
-bool PlotBuffer::fillRect(double left, double top, double right, double bottom, QRgb colour) {
-  // The nearest device pixel edge within 0 to limit; NaN lands on 0.
-  const auto edge = [ratio = deviceRatio](double v, int limit) {
-    const double at = v * ratio + 0.5;
-    if (!(at > 0)) {
+bool PlotBuffer::fillDeviceRect(double x0, double y0, double x1, double y1, QRgb colour) {
+  // Within 0 to limit; NaN lands on 0.
+  const auto clamp = [](double v, int limit) {
+    if (!(v > 0)) {
       return 0;
     }
-    return at < limit ? static_cast<int>(at) : limit;
+    return v < limit ? static_cast<int>(v) : limit;
   };
-  const int x0 = edge(left, width);
-  const int x1 = edge(right, width);
-  const int y0 = edge(top, height);
-  const int y1 = edge(bottom, height);
-  if (x0 >= x1 || y0 >= y1) {
+  const int left = clamp(x0, width);
+  const int right = clamp(x1, width);
+  const int top = clamp(y0, height);
+  const int bottom = clamp(y1, height);
+  if (left >= right || top >= bottom) {
     return false;
   }
   uchar* pixels = bits();
   const qsizetype stride = image.bytesPerLine();
-  for (int y = y0; y < y1; ++y) {
+  for (int y = top; y < bottom; ++y) {
     auto* row = reinterpret_cast<QRgb*>(pixels + y * stride);
-    std::fill(row + x0, row + x1, colour);
+    std::fill(row + left, row + right, colour);
   }
   return true;
+}
+
+int PlotBuffer::penDevicePixels(int penWidth) const {
+  return std::max(1, static_cast<int>(std::lround(penWidth * deviceRatio)));
 }
 
 QPainter& PlotBuffer::painter() {

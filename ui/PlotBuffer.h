@@ -23,13 +23,18 @@ class PlotBuffer {
   PlotBuffer(const PlotBuffer&) = delete;
   PlotBuffer& operator=(const PlotBuffer&) = delete;
 
-  // Renders the picture anew at another device pixel ratio, scaled.
-  void setDevicePixelRatio(qreal ratio);
+  // Makes the picture anew at another device pixel ratio: blank, or, with
+  // keepScaled, the old picture scaled.
+  void setDevicePixelRatio(qreal ratio, bool keepScaled = false);
 
   void fill(QRgb colour);
-  // An axis-aligned rectangle in logical pixels with its edges on the nearest
-  // device pixels, clipped to the picture. False when nothing was covered.
-  bool fillRect(double left, double top, double right, double bottom, QRgb colour);
+  // The device pixels from x0 to x1 and y0 to y1 (ends excluded), clipped to
+  // the picture; coordinates may be anything, NaN included. False when
+  // nothing was covered.
+  bool fillDeviceRect(double x0, double y0, double x1, double y1, QRgb colour);
+  // How many device pixels a pen of a width in pixels covers across a line:
+  // the same for every line of that width, at least one.
+  [[nodiscard]] int penDevicePixels(int penWidth) const;
 
   QPainter& painter();
   void finishPainting();

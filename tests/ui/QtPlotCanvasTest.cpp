@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "ui/QtPlotCanvas.h"
 
@@ -125,6 +126,89 @@ TEST(QtPlotCanvas, PrintsTextLinesAboutTwoHundredTwipsApart) {
     for (int x = 0; x < 400 / 15; ++x) {
       ASSERT_EQ(image.pixel(x, y), whitePixel) << x << ", " << y;
     }
+  }
+}
+
+// The device pixels that black covers along a column (or a row), run by run.
+std::vector<int> blackRuns(const QImage& image, int column, int row = -1) {
+  std::vector<int> runs;
+  int run = 0;
+  const int length = row < 0 ? image.height() : image.width();
+  for (int i = 0; i < length; ++i) {
+    if ((row < 0 ? image.pixel(column, i) : image.pixel(i, row)) == blackPixel) {
+      ++run;
+    } else if (run > 0) {
+      runs.push_back(run);
+      run = 0;
+    }
+  }
+  return runs;
+}
+
+// Level lines, ticks and axes at fractional ratios: every line of one pen
+// width as many device pixels wide as every other, wherever it falls.
+TEST(QtPlotCanvas, LinesOfOnePenAreEquallyWideAtEveryRatio) {
+  const struct {
+    qreal ratio;
+    int pen;
+    int devicePixels;
+  } cases[] = {
+      {1, 1, 1},    {1.25, 1, 1}, {1.5, 1, 2}, {2, 1, 2},   {1.25, 2, 3},
+      {1.5, 2, 3},  {1.25, 3, 4}, {1.5, 3, 5}, {1.75, 1, 2}, {3, 3, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", pen " << c.pen);
+    CanvasAt canvas(c.ratio);
+    canvas.canvas.setPenWidth(c.pen);
+    // Forty horizontal lines 97 twips apart and forty vertical ones 73
+    // twips apart, falling on every fraction of a pixel.
+    for (int k = 0; k < 40; ++k) {
+      const auto step = static_cast<float>(k);
+      canvas.canvas.drawLine(0, 100 + 97 * step, 1000, 100 + 97 * step);
+      canvas.canvas.drawLine(2000 + 73 * step, 0, 2000 + 73 * step, 4300);
+    }
+    const QImage& image = canvas.canvas.picture();
+    EXPECT_EQ(blackRuns(image, 10), std::vector<int>(40, c.devicePixels)) << "horizontal lines";
+    // Below the last horizontal line, 4100 twips down.
+    const int below = static_cast<int>(4100 / 15 * c.ratio);
+    EXPECT_EQ(blackRuns(image, 0, below), std::vector<int>(40, c.devicePixels)) << "vertical lines";
+  }
+}
+
+// What one sequence of operations draws, ending with a building lowered
+// from 40 m to 7.5 m: its old box erased, the pressure marks printed for
+// the taller building left standing.
+void drawWithStaleMarks(PlotCanvas& canvas) {
+  canvas.drawLine(400, 3935, 5415, 3935);
+  canvas.drawLine(400, 3935, 1700, 1200);  // a slanting line, drawn smoothly
+  canvas.setPenWidth(3);
+  canvas.plotPoint(1500, 2000, Rgb{220, 0, 0});
+  canvas.setPenWidth(1);
+  canvas.fillBox(5015, 3935, 5415, 790, black);
+  canvas.setCurrentX(3000);
+  canvas.setCurrentY(735);
+  const std::array<PrintItem, 3> pressure{std::string_view("Pressure "), 105.0, std::string_view(" N/m2")};
+  canvas.printItems(pressure, true);
+  canvas.fillBox(5015, 3935, 5415, 790, white);
+  canvas.fillBox(5015, 3935, 5415, 3344.75F, black);
+}
+
+TEST(QtPlotCanvas, ANewRatioDrawsAgainWhatThePlotShowsStaleMarksIncluded) {
+  for (const qreal ratio : {2.0, 1.25, 1.5}) {
+    SCOPED_TRACE(testing::Message() << "from 1 to " << ratio);
+    CanvasAt moved(1);
+    drawWithStaleMarks(moved.canvas);
+    moved.canvas.setBufferDevicePixelRatio(ratio);
+    CanvasAt there(ratio);
+    drawWithStaleMarks(there.canvas);
+    EXPECT_EQ(moved.canvas.picture(), there.canvas.picture());
+    // And back, after a clear and more drawing.
+    moved.canvas.clear();
+    moved.canvas.drawLine(400, 100, 400, 3935);
+    moved.canvas.setBufferDevicePixelRatio(1);
+    CanvasAt home(1);
+    home.canvas.drawLine(400, 100, 400, 3935);
+    EXPECT_EQ(moved.canvas.picture(), home.canvas.picture());
   }
 }
 
