@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <optional>
 
+#include "ui/DisplayBox.h"
 #include "ui/Form1.h"
 #include "ui/QtPlotCanvas.h"
 #include "ui/ScrollBar.h"
@@ -137,15 +138,9 @@ QLabel* makeLabel(const ControlRow& row, QWidget* parent) {
 }
 
 QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
+  auto* box = new DisplayBox(parent);
   box->setAlignment(row.align | Qt::AlignVCenter);
-  box->setEnabled(false);
   box->setFont(windowFont(Face::standard));
-  // Disabled, yet as legible as any display.
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
-  box->setPalette(palette);
   return box;
 }
 

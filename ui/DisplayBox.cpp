@@ -1,0 +1,29 @@
+#include "ui/DisplayBox.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace korbelin {
+
+DisplayBox::DisplayBox(QWidget* parent) : QLineEdit(parent) {
+  setEnabled(false);
+  followPalette();
+}
+
+// The palette that the box would have of its own, from its parent or the
+// application, with the disabled text and paper made the active ones.
+void DisplayBox::followPalette() {
+  QPalette palette = parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
+  palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+  setPalette(palette);  // raises no further change once it is what it was
+}
+
+void DisplayBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
+    followPalette();
+  }
+}
+
+}  // namespace korbelin
