@@ -22,7 +22,7 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     return new AccessibleWindow(widget);
   }
   if (className == QLatin1String("korbelin::ScrollBar")) {
-    return AccessibleBar::forBar(static_cast<ScrollBar*>(widget));
+    return new AccessibleBar(static_cast<ScrollBar*>(widget));
   }
   if (className == QLatin1String("korbelin::QtPlotCanvas")) {
     return new AccessiblePlot(static_cast<QtPlotCanvas*>(widget));

@@ -207,19 +207,29 @@ Relations AccessibleDisplayBox::relations(QAccessible::Relation match) const {
 
 // Bars.
 
-AccessibleBar* AccessibleBar::forBar(ScrollBar* bar) {
+AccessibleBar::AccessibleBar(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+namespace {
+
+const BarRange* rangeNamed(const QObject* bar) {
   const QString name = bar->objectName();
-  for (const BarRange& range : barRanges) {
-    if (name == QLatin1String(range.name)) {
-      return new AccessibleBar(bar, range.positionsPerUnit,
-                               barUnits[static_cast<std::size_t>(range.bar)]);
-    }
-  }
-  return nullptr;
+  const auto found = std::find_if(barRanges.begin(), barRanges.end(), [&](const BarRange& range) {
+    return name == QLatin1String(range.name);
+  });
+  return found == barRanges.end() ? nullptr : &*found;
 }
 
-AccessibleBar::AccessibleBar(ScrollBar* bar, double perUnit, const char* unitName)
-    : QAccessibleWidget(bar, QAccessible::ScrollBar), positionsPerUnit(perUnit), unit(unitName) {}
+}  // namespace
+
+double AccessibleBar::positionsPerUnit() const {
+  const BarRange* range = rangeNamed(bar());
+  return range == nullptr ? 1.0 : range->positionsPerUnit;
+}
+
+const char* AccessibleBar::unit() const {
+  const BarRange* range = rangeNamed(bar());
+  return range == nullptr ? "" : barUnits[static_cast<std::size_t>(range->bar)];
+}
 
 ScrollBar* AccessibleBar::bar() const { return static_cast<ScrollBar*>(widget()); }
 
@@ -231,17 +241,22 @@ void* AccessibleBar::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString AccessibleBar::text(QAccessible::Text t) const {
+  if (t == QAccessible::Description) {
+    // A tooltip that only repeats the name is not said twice.
+    const QString description = QAccessibleWidget::text(t);
+    return description == QAccessibleWidget::text(QAccessible::Name) ? QString() : description;
+  }
   if (t != QAccessible::Value) {
     return QAccessibleWidget::text(t);
   }
-  QString value = QString::fromStdString(displayNumber(bar()->value() / positionsPerUnit));
-  if (*unit != '\0') {
-    value += QLatin1Char(' ') + QLatin1String(unit);
+  QString value = QString::fromStdString(displayNumber(bar()->value() / positionsPerUnit()));
+  if (*unit() != '\0') {
+    value += QLatin1Char(' ') + QLatin1String(unit());
   }
   return value;
 }
 
-QVariant AccessibleBar::currentValue() const { return bar()->value() / positionsPerUnit; }
+QVariant AccessibleBar::currentValue() const { return bar()->value() / positionsPerUnit(); }
 
 void AccessibleBar::setCurrentValue(const QVariant& value) {
   bool isNumber = false;
@@ -250,16 +265,16 @@ void AccessibleBar::setCurrentValue(const QVariant& value) {
     return;
   }
   const double position =
-      std::clamp(std::nearbyint(wanted * positionsPerUnit), static_cast<double>(bar()->minimum()),
+      std::clamp(std::nearbyint(wanted * positionsPerUnit()), static_cast<double>(bar()->minimum()),
                  static_cast<double>(bar()->maximum()));
   bar()->setValue(static_cast<int>(position));
 }
 
-QVariant AccessibleBar::maximumValue() const { return bar()->maximum() / positionsPerUnit; }
+QVariant AccessibleBar::maximumValue() const { return bar()->maximum() / positionsPerUnit(); }
 
-QVariant AccessibleBar::minimumValue() const { return bar()->minimum() / positionsPerUnit; }
+QVariant AccessibleBar::minimumValue() const { return bar()->minimum() / positionsPerUnit(); }
 
-QVariant AccessibleBar::minimumStepSize() const { return bar()->singleStep() / positionsPerUnit; }
+QVariant AccessibleBar::minimumStepSize() const { return bar()->singleStep() / positionsPerUnit(); }
 
 // The plot.
 

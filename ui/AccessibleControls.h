@@ -80,8 +80,7 @@ class AccessibleDisplayBox final : public ReadOnlyTextWidget {
 // any other move does.
 class AccessibleBar final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  // The interface of one of the window's five bars; nullptr for any other.
-  static AccessibleBar* forBar(ScrollBar* bar);
+  explicit AccessibleBar(ScrollBar* bar);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
@@ -93,11 +92,11 @@ class AccessibleBar final : public QAccessibleWidget, public QAccessibleValueInt
   QVariant minimumStepSize() const override;
 
  private:
-  AccessibleBar(ScrollBar* bar, double positionsPerUnit, const char* unit);
   [[nodiscard]] ScrollBar* bar() const;
-
-  double positionsPerUnit;
-  const char* unit;
+  // Looked up by the bar's layout name when asked, since a bar may be asked
+  // for its interface before it has its name.
+  [[nodiscard]] double positionsPerUnit() const;
+  [[nodiscard]] const char* unit() const;
 };
 
 // Where the plot's description comes from, kept with the plot, and the

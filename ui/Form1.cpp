@@ -17,12 +17,13 @@
 namespace korbelin {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
+  // Before anything here can ask for an accessible interface.
+  installAccessibility();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Korbelin"));
   setWindowIcon(QIcon(QStringLiteral(":/korbelin/korbelin.png")));
   setFixedSize(innerWidthTwips / twipsPerPixel, innerHeightTwips / twipsPerPixel);
   setFont(windowFont(Face::standard));
-  installAccessibility();
   createControls();
   // The plot is drawn through a record of its texts, which tells readers
   // what it shows.

@@ -161,14 +161,21 @@ TEST_F(AccessibilityTest, TheBoxesReadAsReadOnlyTextNotAsFields) {
   }
 }
 
+// Each bar's range and step in its unit, and a description only where it
+// says more than the name.
 TEST_F(AccessibilityTest, BarsCountInTheirOwnUnits) {
   // clang-format off
   const struct {
     const char* bar;
     double minimum, maximum, step;
+    const char* description;
   } units[] = {
-      {"HScroll2", 0, 60, 0.05}, {"VScroll2", 0, 1000, 0.1}, {"HScroll3", 0, 100, 0.1},
-      {"HScroll1", 1, 8, 1},     {"VScroll1", 1, 20, 1},
+      {"HScroll2", 0, 60, 0.05, ""},
+      {"VScroll2", 0, 1000, 0.1, ""},
+      {"HScroll3", 0, 100, 0.1, ""},
+      {"HScroll1", 1, 8, 1,
+       "Roughness class 3 of 8: open flat grassland, a few isolated obstacles, roughness length 0.03 m"},
+      {"VScroll1", 1, 20, 1, ""},
   };
   // clang-format on
   for (const auto& u : units) {
@@ -178,6 +185,7 @@ TEST_F(AccessibilityTest, BarsCountInTheirOwnUnits) {
     EXPECT_EQ(value->minimumValue().toDouble(), u.minimum);
     EXPECT_EQ(value->maximumValue().toDouble(), u.maximum);
     EXPECT_EQ(value->minimumStepSize().toDouble(), u.step);
+    EXPECT_EQ(str(reader(u.bar)->text(QAccessible::Description)), u.description);
   }
 }
 
