@@ -12,6 +12,7 @@
 #include "ui/QtPlotCanvas.h"
 #include "ui/TerrainPicture.h"
 #include "ui/Twips.h"
+#include "ui/VectorState.h"
 #include "ui/WindowFont.h"
 
 namespace korbelin {
@@ -46,11 +47,13 @@ void Form1::connectHandlers() {
   for (const BarRange& range : barRanges) {
     connect(scrollBar(range.bar), &QScrollBar::valueChanged, this,
             [this, bar = range.bar](int position) {
+              clearUpperVectorState();
               handlers->changed(bar, position);
               plotChanged(*Picture1);
             });
   }
   connect(Picture1, &QtPlotCanvas::clicked, this, [this] {
+    clearUpperVectorState();
     handlers->Picture1_Click();
     plotChanged(*Picture1);
   });

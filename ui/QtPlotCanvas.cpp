@@ -8,6 +8,7 @@
 #include "ui/PenRasteriser.h"
 #include "ui/SpriteCompositing.h"
 #include "ui/Twips.h"
+#include "ui/VectorState.h"
 
 namespace korbelin {
 
@@ -39,6 +40,7 @@ void QtPlotCanvas::drawAgainAt(qreal ratio) {
     }
   }
   changed();
+  clearUpperVectorState();
 }
 
 void QtPlotCanvas::changed() {
@@ -99,6 +101,7 @@ void QtPlotCanvas::keepPrinted(const PrintItem& item, float x, float y) {
 
 void QtPlotCanvas::clear() {
   buffer.fill(backgroundColour);
+  clearUpperVectorState();
   cursor.moveTo(0, 0);
   marks.clear();
   markTexts.clear();
@@ -118,6 +121,7 @@ void QtPlotCanvas::drawLine(float x1, float y1, float x2, float y2) {
     keep(mark);
     changed();
   }
+  clearUpperVectorState();
   cursor.moveTo(x2, y2);
 }
 
@@ -173,6 +177,7 @@ void QtPlotCanvas::printItems(std::span<const PrintItem> items, bool endsLine) {
                      }
                      return advance;
                    });
+  clearUpperVectorState();
 }
 
 float QtPlotCanvas::outerWidth() const { return static_cast<float>(width() * twipsPerPixel); }
