@@ -2,15 +2,10 @@
 // building, on a canvas and displays that do nothing, beside its floor: the
 // same velocity-law evaluations alone, which are nearly all of its work.
 //
-// The floor holds, per redraw:
-// - the dots: v3 from d2 to d3 by 0.1 m (2701 calls), v2 from d1 to d2 by
-//   0.1 m (270), v1 from 0 to d1 by 0.01 m (301), each loop advanced by
-//   repeated addition as the plot does;
-// - the five arrows: v3(d3), v2(d2), v1(d1), v2(10), v2(20);
-// - the velocity table: v2(d2), v2(20), v2(10), v1(d1), v1(1);
-// - the one pressure mark of a 7.5 m building: v1(d1);
-// - the force sum as the model computes it (sumBuildingForce: 300 parabolic
-//   and 451 logarithmic slices with their summation).
+// The floor is the law evaluations of one redraw (RedrawLawEvaluations.h):
+// here 2701 v3, 270 v2 and 301 v1 calls for the dots, the arrows, the table
+// and the pressure mark, and the force sum's 300 parabolic and 451
+// logarithmic slices.
 // What the redraw adds is its own logic: the canvas calls of about 720 lines,
 // 3272 dots and 70 texts, the number forms of ten displays and the rounding.
 #include <benchmark/benchmark.h>
@@ -19,10 +14,10 @@
 #include <span>
 #include <string_view>
 
+#include "bench/RedrawLawEvaluations.h"
 #include "model/BuildingLoad.h"
 #include "model/Displays.h"
 #include "model/RoughnessClasses.h"
-#include "model/VelocityLaws.h"
 #include "model/WindModel.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotMapping.h"
@@ -84,54 +79,18 @@ void BM_RedrawProfile(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawProfile);
 
-// The law evaluations of one redraw; returns the number of dots' evaluations.
-std::size_t lawEvaluationsOfOneRedraw(WindModel& m) {
-  using korbelin::v1;
-  using korbelin::v2;
-  using korbelin::v3;
-  std::size_t dots = 0;
-  const double d3 = m.d3;
-  for (double z = m.d2; z <= d3; z += 0.1, ++dots) {
-    benchmark::DoNotOptimize(v3(m, z));
-  }
-  for (double z = m.d1; z <= m.d2; z += 0.1, ++dots) {
-    benchmark::DoNotOptimize(v2(m, z));
-  }
-  for (double z = 0.0; z <= m.d1; z += 0.01, ++dots) {
-    benchmark::DoNotOptimize(v1(m, z));
-  }
-  // Arrows.
-  benchmark::DoNotOptimize(v3(m, d3));
-  benchmark::DoNotOptimize(v2(m, m.d2));
-  benchmark::DoNotOptimize(v1(m, m.d1));
-  benchmark::DoNotOptimize(v2(m, 10.0));
-  benchmark::DoNotOptimize(v2(m, 20.0));
-  // Velocity table.
-  benchmark::DoNotOptimize(v2(m, m.d2));
-  benchmark::DoNotOptimize(v2(m, 20.0));
-  benchmark::DoNotOptimize(v2(m, 10.0));
-  benchmark::DoNotOptimize(v1(m, m.d1));
-  benchmark::DoNotOptimize(v1(m, 1.0));
-  // The pressure mark at d1.
-  benchmark::DoNotOptimize(v1(m, m.d1));
-  // The force sum.
-  korbelin::sumBuildingForce(m);
-  benchmark::DoNotOptimize(m.buildingForce);
-  return dots;
-}
-
 void BM_RedrawProfileFloor(benchmark::State& state) {
   DotCountingCanvas counter;
   NullDisplays displays;
   WindModel m = benchModel(counter);
   korbelin::redrawProfile(m, counter, displays);
-  const std::size_t dots = lawEvaluationsOfOneRedraw(m);
+  const std::size_t dots = korbelin::bench::lawEvaluationsOfOneRedraw(m);
   if (dots != counter.dots) {
     state.SkipWithError("the floor's dot count differs from the redraw's");
     return;
   }
   for (auto _ : state) {
-    lawEvaluationsOfOneRedraw(m);
+    korbelin::bench::lawEvaluationsOfOneRedraw(m);
   }
   state.counters["dots"] = static_cast<double>(dots);
 }

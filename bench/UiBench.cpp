@@ -1,11 +1,16 @@
 // The window's costs beside their floors:
 // - the full redraw on the Qt canvas, rendered and presented, at device pixel
-//   ratios 1 and 2, beside clearing and presenting the back buffer with the
-//   same number of dots written as plain pixel blocks;
-// - each handler at the worst settings (scale 20, class 8, a 1000 m
-//   building) beside the power-function floor of its force sum;
-// - start-up to the first frame, and its peak memory, beside a bare Qt
-//   window of the same size, each in a process of its own.
+//   ratios 1 and 2 (the canvas in a window on a screen of that ratio), beside
+//   its content floor: the law evaluations of the redraw, and clearing and
+//   presenting the back buffer with the same dots written as plain pixel
+//   blocks; beside the pixels alone too;
+// - each handler at the worst settings (scale 20, class 8, a 1000 m building,
+//   60 m/s) beside the power-function floor of its force sum;
+// - start-up to the first frame, and its peak memory, beside a window of the
+//   same size with one text label in the standard font, each in a process of
+//   its own.
+// Every floor runs with the upper vector halves cleared, as the program runs
+// its own arithmetic (ui/VectorState.h).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -14,23 +19,29 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/RedrawLawEvaluations.h"
 #include "model/RoughnessClasses.h"
 #include "model/WindModel.h"
 #include "plot/PlotMapping.h"
 #include "plot/ProfilePlot.h"
 #include "ui/Form1.h"
 #include "ui/QtPlotCanvas.h"
+#include "ui/VectorState.h"
 
 extern char** environ;
 
@@ -85,10 +96,37 @@ QImage backingStore(qreal ratio) {
   return image;
 }
 
+// A screen of the given device pixel ratio, if the platform has one.
+QScreen* screenOfRatio(qreal ratio) {
+  for (QScreen* screen : QGuiApplication::screens()) {
+    if (screen->devicePixelRatio() == ratio) {
+      return screen;
+    }
+  }
+  return nullptr;
+}
+
+// A top-level window on a screen of the given ratio, for the canvas to live
+// in as it does in the program's window.
+class WindowOnScreen {
+ public:
+  explicit WindowOnScreen(qreal ratio) {
+    if (QScreen* screen = screenOfRatio(ratio)) {
+      window.setScreen(screen);
+      window.move(screen->geometry().topLeft());
+    }
+  }
+  QWidget window;
+};
+
 void BM_RedrawOnQtCanvas(benchmark::State& state) {
   const qreal ratio = static_cast<qreal>(state.range(0));
-  korbelin::QtPlotCanvas canvas(plotSize);
-  canvas.setBufferDevicePixelRatio(ratio);
+  WindowOnScreen host(ratio);
+  korbelin::QtPlotCanvas canvas(plotSize, &host.window);
+  if (canvas.devicePixelRatio() != ratio || canvas.bufferDevicePixelRatio() != ratio) {
+    state.SkipWithError("no screen of this pixel ratio");
+    return;
+  }
   QImage screen = backingStore(ratio);
   WindModel m = scale20Class3();
   korbelin::updatePlotScale(m, canvas);
@@ -101,7 +139,9 @@ void BM_RedrawOnQtCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawOnQtCanvas)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-void BM_RedrawOnQtCanvasFloor(benchmark::State& state) {
+// The dots of the redraw as plain pixel blocks on a cleared buffer, which is
+// then presented; with the law evaluations too where lawsToo.
+void redrawFloor(benchmark::State& state, bool lawsToo) {
   const qreal ratio = static_cast<qreal>(state.range(0));
   DotPositions positions;
   WindModel m = scale20Class3();
@@ -115,6 +155,10 @@ void BM_RedrawOnQtCanvasFloor(benchmark::State& state) {
   const int stride = static_cast<int>(buffer.bytesPerLine() / 4);
   for (auto _ : state) {
     buffer.fill(0xFFFFFFFF);
+    korbelin::clearUpperVectorState();
+    if (lawsToo) {
+      korbelin::bench::lawEvaluationsOfOneRedraw(m);
+    }
     auto* bits = reinterpret_cast<QRgb*>(buffer.bits());
     for (const auto& dot : positions.dots) {
       const int side = static_cast<int>(dot.pen * ratio);
@@ -133,14 +177,18 @@ void BM_RedrawOnQtCanvasFloor(benchmark::State& state) {
   }
   state.counters["dots"] = static_cast<double>(positions.dots.size());
 }
+void BM_RedrawOnQtCanvasFloor(benchmark::State& state) { redrawFloor(state, true); }
+void BM_RedrawOnQtCanvasPixelsFloor(benchmark::State& state) { redrawFloor(state, false); }
 BENCHMARK(BM_RedrawOnQtCanvasFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawOnQtCanvasPixelsFloor)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The window at scale 20, class 8, with a 1000 m building.
+// The window at scale 20, class 8, 60 m/s, with a 1000 m building.
 korbelin::Form1& worstWindow() {
   static korbelin::Form1* form = [] {
     auto* f = new korbelin::Form1;
     f->findChild<QScrollBar*>(QStringLiteral("VScroll1"))->setValue(20);
     f->findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(8);
+    f->findChild<QScrollBar*>(QStringLiteral("HScroll2"))->setValue(1200);
     f->findChild<QScrollBar*>(QStringLiteral("VScroll2"))->setValue(10000);
     return f;
   }();
@@ -185,6 +233,7 @@ void BM_HandlerFloor(benchmark::State& state) {
   m.roughnessClass = 8;
   korbelin::applyRoughnessClass(m);
   double alpha = m.alpha;
+  korbelin::clearUpperVectorState();
   for (auto _ : state) {
     benchmark::DoNotOptimize(alpha);
     double sum = 0;
@@ -276,9 +325,26 @@ int showFirstFrame(Window& window) {
 
 }  // namespace
 
+// Two screens, at device pixel ratios 1 and 2, the first the primary.
+constexpr char twoScreens[] = R"({"screens": [
+  {"name": "ratio1", "x": 0, "y": 0, "width": 1920, "height": 1080,
+   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+  {"name": "ratio2", "x": 1920, "y": 0, "width": 1920, "height": 1080,
+   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})";
+
 int main(int argc, char* argv[]) {
+  // Without a platform named, the offscreen one with a screen of each ratio.
+  std::optional<QTemporaryDir> platformConfig;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    platformConfig.emplace();
+    QFile config(platformConfig->filePath(QStringLiteral("screens.json")));
+    if (platformConfig->isValid() && config.open(QIODevice::WriteOnly) &&
+        config.write(twoScreens) == static_cast<qint64>(sizeof twoScreens - 1)) {
+      config.close();
+      qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+    } else {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
   }
   selfPath = argv[0];
   if (argc == 2 && std::strncmp(argv[1], "--first-frame=", 14) == 0) {
@@ -290,6 +356,8 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Korbelin"));
     window.setFixedSize(570, 551);
+    QLabel text(QStringLiteral("Velocity m/sec"), &window);
+    text.move(10, 10);
     return showFirstFrame(window);
   }
   QApplication app(argc, argv);
