@@ -7,6 +7,7 @@
 #include "model/NumberForms.h"
 #include "model/RoughnessClasses.h"
 #include "ui/Accessibility.h"
+#include "ui/PackedPicture.h"
 #include "ui/PlotDescription.h"
 #include "ui/PlotTextRecord.h"
 #include "ui/QtPlotCanvas.h"
@@ -22,7 +23,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   installAccessibility();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Korbelin"));
-  setWindowIcon(QIcon(QStringLiteral(":/korbelin/korbelin.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(unpackPicture(QStringLiteral(":/korbelin/icon/korbelin.rgba")))));
   setFixedSize(innerWidthTwips / twipsPerPixel, innerHeightTwips / twipsPerPixel);
   setFont(windowFont(Face::standard));
   createControls();

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QResource>
-#include <cstring>
+
+#include "ui/PackedPicture.h"
 
 #include "model/RoughnessClasses.h"
 
@@ -75,35 +75,6 @@ class ReadAllocationLimit {
   int previous;
 };
 
-// A built-in illustration: "KTR1", width and height as 32-bit little-endian
-// numbers, then opaque 32-bit RGB pixels row by row. The resource is stored
-// uncompressed, so the image is the program's own read-only data.
-QImage unpackTerrain(const QString& path) {
-  const QResource resource(path);
-  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-    return {};
-  }
-  const auto* packed = resource.data();
-  const qint64 size = resource.size();
-  constexpr qint64 headerBytes = 12;
-  if (size < headerBytes || std::memcmp(packed, "KTR1", 4) != 0) {
-    return {};
-  }
-  const auto le32 = [packed](int at) {
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i) {
-      v = (v << 8) | packed[at + i];
-    }
-    return static_cast<int>(v);
-  };
-  const int width = le32(4);
-  const int height = le32(8);
-  if (width <= 0 || height <= 0 || size != headerBytes + qint64{width} * height * 4) {
-    return {};
-  }
-  return QImage(packed + headerBytes, width, height, width * 4, QImage::Format_RGB32);
-}
-
 }  // namespace
 
 QImage decodeTerrainPicture(const QByteArray& bytes) {
@@ -136,7 +107,8 @@ QImage builtInTerrainPicture(int n) {
   if (n < firstRoughnessClass || n > lastRoughnessClass) {
     return {};
   }
-  return unpackTerrain(QStringLiteral(":/korbelin/terrain/class%1.rgb").arg(n));
+  QImage picture = unpackPicture(QStringLiteral(":/korbelin/terrain/class%1.rgb").arg(n));
+  return picture.format() == QImage::Format_RGB32 ? picture : QImage();
 }
 
 QImage loadTerrainPicture(int n, const QDir& directory) {
