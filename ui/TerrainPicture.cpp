@@ -5,9 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "ui/PackedPicture.h"
-
 #include "model/RoughnessClasses.h"
+#include "ui/PackedPicture.h"
 
 namespace korbelin {
 
