@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace korbelin {
 
@@ -24,6 +26,20 @@ void DisplayBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
     followPalette();
   }
+}
+
+void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter p(this);
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  panel.state |= QStyle::State_Enabled;  // drawn as an enabled box, in its colours
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+  constexpr int margin = 2;
+  const int frame = panel.lineWidth;
+  p.setFont(font());
+  p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+  p.drawText(rect().adjusted(frame + margin, frame, -(frame + margin), -frame),
+             static_cast<int>(alignment()), text());
 }
 
 }  // namespace korbelin

@@ -57,18 +57,20 @@ TEST(ColourScheme, BoxesAndLabelsFollowASwitchToADarkSchemeAndBack) {
   Form1 form;
   test::WindowUser user(form);
   ASSERT_TRUE(user.open());
-  const QColor lightBase = before.color(QPalette::Active, QPalette::Base);
+  const QColor paperAtStart = paperOf(*form.findChild<QLineEdit*>(QStringLiteral("Text2")));
 
   for (const QPalette& scheme : {darkScheme(), before}) {
     QApplication::setPalette(scheme);
     // The window learns of the switch through its event loop.
     QCoreApplication::processEvents();
-    const QColor base = scheme.color(QPalette::Active, QPalette::Base);
     const QColor text = scheme.color(QPalette::Active, QPalette::Text);
     for (const char* name : boxes) {
       auto* box = form.findChild<QLineEdit*>(QLatin1String(name));
       ASSERT_NE(box, nullptr) << name;
-      EXPECT_EQ(paperOf(*box), base) << name;
+      // The paper of a field that takes typing, in this scheme and style.
+      QLineEdit field;
+      field.resize(box->size());
+      EXPECT_EQ(paperOf(*box), paperOf(field)) << name;
       // Disabled, yet written as an enabled box writes.
       EXPECT_EQ(box->palette().color(QPalette::Disabled, QPalette::Text), text) << name;
     }
@@ -79,7 +81,7 @@ TEST(ColourScheme, BoxesAndLabelsFollowASwitchToADarkSchemeAndBack) {
     }
     EXPECT_EQ(paperOf(*form.findChild<QWidget*>(QStringLiteral("Picture1"))), QColor(Qt::white));
   }
-  EXPECT_EQ(paperOf(*form.findChild<QLineEdit*>(QStringLiteral("Text2"))), lightBase);
+  EXPECT_EQ(paperOf(*form.findChild<QLineEdit*>(QStringLiteral("Text2"))), paperAtStart);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "DesktopFont.h"
 #include "WindowUser.h"
+#include "ui/DisplayBox.h"
 #include "ui/Form1.h"
 
 namespace korbelin {
@@ -72,7 +73,7 @@ QImage unclipped(const QLabel& label) {
 
 // A box like the given one, of a size, showing a text.
 QImage boxLike(const QLineEdit& box, QSize size, const QString& text) {
-  QLineEdit twin;
+  DisplayBox twin;
   twin.setFont(box.font());
   twin.setPalette(box.palette());
   twin.setAlignment(box.alignment());
