@@ -24,7 +24,7 @@ struct BarRange {
 };
 
 inline constexpr std::array<BarRange, 5> barRanges{{
-    {Bar::HScroll1, "HScroll1", 1, 8, 1, 1, 1.0},        // roughness class
+    {Bar::HScroll1, "HScroll1", firstRoughnessClass, lastRoughnessClass, 1, 1, 1.0},  // roughness
     {Bar::HScroll2, "HScroll2", 0, 1200, 20, 0, 20.0},   // gradient velocity, 1/20 m/s
     {Bar::HScroll3, "HScroll3", 0, 1000, 100, 0, 10.0},  // building width, 1/10 m
     {Bar::VScroll1, "VScroll1", 1, 20, 1, 1, 1.0},       // display scale
