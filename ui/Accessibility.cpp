@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "ui/AccessibleControls.h"
 #include "ui/Form1.h"
@@ -12,6 +13,11 @@
 namespace korbelin {
 
 namespace {
+
+Announcer& announcerOf(QWidget& window) {
+  auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+  return announcer != nullptr ? *announcer : *new Announcer(&window);
+}
 
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -29,6 +35,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   }
   if (className == QLatin1String("QLabel")) {
     return new AccessibleCaption(static_cast<QLabel*>(widget));
+  }
+  if (className == QLatin1String("korbelin::Announcer")) {
+    return new AccessibleAnnouncer(static_cast<Announcer*>(widget));
   }
   if (className == QLatin1String("QLineEdit")) {
     return new AccessibleDisplayBox(static_cast<QLineEdit*>(widget));
@@ -79,6 +88,38 @@ void announceCaption(QLabel& caption, const QString& before) {
     QAccessibleEvent name(&caption, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
   }
+  if (QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&caption)) {
+    noteChange(caption, reader->text(QAccessible::Name));
+  }
+}
+
+void announceDisplay(QLineEdit& box, const QString& before) {
+  if (!QAccessible::isActive() || box.text() == before || !isAnnounced(box)) {
+    return;
+  }
+  noteChange(box, box.accessibleName() + QStringLiteral(": ") + box.text());
+}
+
+void noteChange(QWidget& control, const QString& change) {
+  if (QAccessible::isActive() && control.window() != nullptr) {
+    announcerOf(*control.window()).pending.append(change);
+  }
+}
+
+void announceChanges(QWidget& window) {
+  auto* announcer = window.findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+  if (announcer == nullptr || announcer->pending.isEmpty()) {
+    return;
+  }
+  const QStringList changes = std::exchange(announcer->pending, {});
+  if (!QAccessible::isActive() || !window.isVisible()) {
+    return;
+  }
+  announcer->told = changes.join(QStringLiteral("; "));
+  QAccessibleEvent name(announcer, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&name);
+  QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 }  // namespace korbelin

@@ -4,7 +4,9 @@
 #include <string>
 
 class QLabel;
+class QLineEdit;
 class QString;
+class QWidget;
 
 namespace korbelin {
 
@@ -17,8 +19,21 @@ class QtPlotCanvas;
 // first control is created, so that no other interface is handed out first.
 void installAccessibility();
 
-// Tells screen readers that a caption now reads differently than before.
+// Tells screen readers that a caption now reads differently than before,
+// and keeps its new name for the next announcement.
 void announceCaption(QLabel& caption, const QString& before);
+
+// Keeps the new text of a box whose change readers should hear (the force)
+// for the next announcement.
+void announceDisplay(QLineEdit& box, const QString& before);
+
+// Keeps a change for the next announcement: "Terrain picture of class 4: ...".
+void noteChange(QWidget& control, const QString& change);
+
+// After a handler: tells readers every change kept since the last time, as
+// one notification, which they speak wherever their focus is. While the
+// window is not shown, or no reader listens, the changes are dropped.
+void announceChanges(QWidget& window);
 
 // Where the plot's description comes from: asked when a reader reads the
 // plot, and after each change while a reader listens.

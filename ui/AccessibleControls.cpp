@@ -205,6 +205,20 @@ Relations AccessibleDisplayBox::relations(QAccessible::Relation match) const {
   return related;
 }
 
+bool isAnnounced(const QLineEdit& box) {
+  const QString name = box.objectName();
+  return name == QLatin1String("Text11") || name == QLatin1String("Text12");
+}
+
+// Announcements.
+
+QString AccessibleAnnouncer::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name) {
+    return static_cast<Announcer*>(widget())->told;
+  }
+  return QAccessibleWidget::text(t);
+}
+
 // Bars.
 
 AccessibleBar::AccessibleBar(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}

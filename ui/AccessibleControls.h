@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -121,6 +123,34 @@ class AccessiblePlot final : public QAccessibleWidget {
 
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
+};
+
+// Whether readers hear a change of this display box wherever their focus
+// is: the force boxes.
+bool isAnnounced(const QLineEdit& box);
+
+// Where the window's announcements come from: a widget of no size, never
+// shown, with the changes kept since the last announcement and the last one
+// told.
+class Announcer final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("Announcements"));
+  }
+
+  QStringList pending;
+  QString told;
+};
+
+// The announcements, read as a notification whose name is the last one told.
+class AccessibleAnnouncer final : public QAccessibleWidget {
+ public:
+  explicit AccessibleAnnouncer(Announcer* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override;
 };
 
 // The window, read as a window by its caption.

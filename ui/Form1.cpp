@@ -51,12 +51,14 @@ void Form1::connectHandlers() {
               clearUpperVectorState();
               handlers->changed(bar, position);
               plotChanged(*Picture1);
+              announceChanges(*this);
             });
   }
   connect(Picture1, &QtPlotCanvas::clicked, this, [this] {
     clearUpperVectorState();
     handlers->Picture1_Click();
     plotChanged(*Picture1);
+    announceChanges(*this);
   });
 }
 
@@ -66,7 +68,9 @@ void Form1::Displays::show(DisplayId display, std::string_view text) {
   QWidget* widget = widgets[static_cast<std::size_t>(display)];
   const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+    const QString before = box->text();
     box->setText(value);
+    announceDisplay(*box, before);
   } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
     const QString before = caption->text();
     caption->setText(value);
@@ -80,8 +84,12 @@ void Form1::showTerrainPicture(int roughnessClass) {
   const QString terrain = row ? QString::fromUtf8(row->terrain.data(), static_cast<qsizetype>(row->terrain.size()))
                               : QString();
   Image1->setToolTip(terrain);
-  Image1->setAccessibleName(
-      QStringLiteral("Terrain picture of class %1: %2").arg(roughnessClass).arg(terrain));
+  const QString picture =
+      QStringLiteral("Terrain picture of class %1: %2").arg(roughnessClass).arg(terrain);
+  if (Image1->accessibleName() != picture) {
+    Image1->setAccessibleName(picture);
+    noteChange(*Image1, picture);
+  }
   if (row) {
     scrollBar(Bar::HScroll1)->setToolTip(QStringLiteral("Roughness class %1 of 8: %2, roughness length %3 m")
                              .arg(roughnessClass)

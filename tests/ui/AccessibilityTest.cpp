@@ -46,6 +46,10 @@ void recordEvent(QAccessibleEvent* event) {
     case QAccessible::ValueChanged:
       heard().push_back(name + " value");
       break;
+    case QAccessible::ObjectShow:
+      heard().push_back(name + " shows " + str(source->text(QAccessible::Name)) + " as " +
+                        (source->role() == QAccessible::Notification ? "notification" : "?"));
+      break;
     case QAccessible::TextUpdated: {
       const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
       heard().push_back(name + " text: " + str(update->textRemoved()) + " -> " +
@@ -242,7 +246,9 @@ TEST_F(AccessibilityTest, ThePlotDescribesWhatItShowsOldMarksIncluded) {
   EXPECT_EQ(description(), layers + "Building 0 m high. No pressure marks.");
 }
 
-// One move of each bar, by mouse or key, and what readers are told of it.
+// One move of each bar, by mouse or key, and what readers are told of it:
+// the events of every control that changed, and one notification of the
+// changes that readers speak wherever their focus is.
 TEST_F(AccessibilityTest, OneMoveOfEachBarIsHeard) {
   ASSERT_TRUE(QAccessible::isActive())
       << "no accessibility bridge: run the tests through in_screen_reader_session.sh";
@@ -257,20 +263,27 @@ TEST_F(AccessibilityTest, OneMoveOfEachBarIsHeard) {
     std::function<void(QScrollBar*)> move;
     std::vector<std::string> hears;
   } moves[] = {
-      {"HScroll2", key(Qt::Key_Home),
-       {"HScroll2 value", "Label24 name: Beaufort force: 0 calm",
-        "Label24 text: 7 moderate gale -> 0 calm", "Text2 text: 20.5 -> 0",
-        "Text11 text: 30192 -> 0", "Text12 text: 3079 -> 0", "Picture1 description"}},
       {"HScroll1", key(Qt::Key_End),
        {"HScroll1 value", "Text1 text: 3 -> 8",
         "Image1 name: Terrain picture of class 8: city centre with high- and low-rise buildings",
         "Label5 name: Top of the boundary layer: 500 m", "Label5 text: 300 -> 500",
         "Label6 name: Top of the wall layer: 50 m", "Label9 name: Top of the lowest layer: 5 m",
-        "Picture1 description"}},
+        "Picture1 description",
+        "Announcements shows Terrain picture of class 8: city centre with high- and low-rise "
+        "buildings; Top of the boundary layer: 500 m; Top of the wall layer: 50 m; Top of the "
+        "lowest layer: 5 m; Force, N: 2145; Force, kgf: 219 as notification"}},
       {"VScroll1", arrow, {"VScroll1 value", "Text3 text: 10 -> 11", "Picture1 description"}},
       {"VScroll2", key(Qt::Key_Up),
-       {"VScroll2 value", "Text9 text: 7.5 -> 7.6", "Picture1 description"}},
-      {"HScroll3", arrow, {"HScroll3 value", "Text10 text: 40 -> 40.1"}},
+       {"VScroll2 value", "Text9 text: 7.5 -> 7.6", "Picture1 description",
+        "Announcements shows Force, N: 2214; Force, kgf: 226 as notification"}},
+      {"HScroll3", arrow,
+       {"HScroll3 value", "Text10 text: 40 -> 40.1",
+        "Announcements shows Force, N: 2220 as notification"}},
+      {"HScroll2", key(Qt::Key_Home),
+       {"HScroll2 value", "Label24 name: Beaufort force: 0 calm",
+        "Label24 text: 7 moderate gale -> 0 calm", "Text2 text: 20.5 -> 0",
+        "Text11 text: 2220 -> 0", "Text12 text: 226 -> 0", "Picture1 description",
+        "Announcements shows Beaufort force: 0 calm; Force, N: 0; Force, kgf: 0 as notification"}},
   };
   // clang-format on
   const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(recordEvent);

@@ -62,6 +62,7 @@ def wait_for(test, what):
         pump(0.05)
         result = test()
         if result:
+            check(True, what)
             return result
     check(False, what)
     return None
@@ -110,12 +111,21 @@ heard = []
 
 
 def hear(event):
-    heard.append((event.type, event.source.name if event.source else "", event.any_data))
+    source = event.source
+    heard.append((event.type, source.name if source else "", event.any_data,
+                  source.getRole() if source else None, event.detail1))
 
 
 def heard_event(kind, source, data=None):
     return any(t.startswith(kind) and s == source and (data is None or d == data)
-               for t, s, d in heard)
+               for t, s, d, _, _ in heard)
+
+
+def heard_announcement(starting):
+    """A notification shown, as readers speak wherever their focus is."""
+    return any(t == "object:state-changed:showing" and r == pyatspi.ROLE_NOTIFICATION
+               and shown == 1 and s.startswith(starting)
+               for t, s, _, r, shown in heard)
 
 
 def main():
@@ -190,7 +200,7 @@ def read(window):
     # thumb, from 20.5 to 18.5 m/s.
     # As Orca does, the value changes by their own name.
     for kind in ("object:property-change", "object:property-change:accessible-value",
-                 "object:text-changed"):
+                 "object:text-changed", "object:state-changed:showing"):
         pyatspi.Registry.registerEventListener(hear, kind)
     pump(0.5)  # the program learns of the listeners
     extents = velocity.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -205,6 +215,8 @@ def read(window):
     wait_for(lambda: heard_event("object:text-changed:insert", "Beaufort force: 6 strong breeze",
                                  "6 strong breeze"),
              "the new Beaufort caption is heard as inserted text")
+    wait_for(lambda: heard_announcement("Beaufort force: 6 strong breeze; Force, N: "),
+             "the new Beaufort caption and force are announced")
     check(heard_event("object:property-change:accessible-value", "Gradient velocity, m/s"),
           "the velocity bar's change of value is heard")
     check(heard_event("object:property-change:accessible-description", "Wind profile plot"),
@@ -222,6 +234,11 @@ def read(window):
         "object:property-change:accessible-name",
         "Terrain picture of class 4: low crops, occasional large obstacles"),
         "the new terrain is heard")
+    wait_for(lambda: heard_announcement(
+        "Terrain picture of class 4: low crops, occasional large obstacles; "
+        "Top of the boundary layer: 350 m; Top of the wall layer: 35 m; "
+        "Top of the lowest layer: 3.5 m"),
+        "the new terrain and layer heights are announced")
 
     # A reader sets the building height to 30 m.
     height.queryValue().currentValue = 30.0
