@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <string_view>
 
 #include "model/NumberForms.h"
@@ -42,12 +41,12 @@ constexpr std::array<CaptionContext, 15> captionContexts{{
     {"Label19", "Unit of the force", ""},
 }};
 
-// The captions beside each display box.
+// The captions beside each display box, one or two.
 struct BoxLabels {
   std::string_view box;
-  std::initializer_list<const char*> labels;
+  std::array<const char*, 2> labels;
 };
-const std::array<BoxLabels, 12> boxLabels{{
+constexpr std::array<BoxLabels, 12> boxLabels{{
     {"Text1", {"Label1"}},
     {"Text2", {"Label5"}},
     {"Text3", {"Label4"}},
@@ -154,7 +153,10 @@ Relations AccessibleCaption::relations(QAccessible::Relation match) const {
   }
   const std::string self = label()->objectName().toStdString();
   for (const BoxLabels& row : boxLabels) {
-    if (std::find(row.labels.begin(), row.labels.end(), self) != row.labels.end()) {
+    const bool labels = std::any_of(row.labels.begin(), row.labels.end(), [&](const char* name) {
+      return name != nullptr && self == name;
+    });
+    if (labels) {
       if (QAccessibleInterface* box = sibling(label(), std::string(row.box).c_str())) {
         related.append({box, QAccessible::Labelled});
       }
@@ -197,7 +199,7 @@ Relations AccessibleDisplayBox::relations(QAccessible::Relation match) const {
   }
   if (const BoxLabels* row = rowFor(boxLabels, &BoxLabels::box, box())) {
     for (const char* name : row->labels) {
-      if (QAccessibleInterface* caption = sibling(box(), name)) {
+      if (QAccessibleInterface* caption = name == nullptr ? nullptr : sibling(box(), name)) {
         related.append({caption, QAccessible::Label});
       }
     }
