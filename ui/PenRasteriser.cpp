@@ -17,11 +17,9 @@ namespace {
 // same) it covers the pen's own number of device pixels, centred on the
 // line, so that every line of one width is equally wide at any ratio; along
 // a line or a box it runs from edge to edge, each on the nearest device
-// pixel boundary.
-std::pair<double, double> penCover(double a, double b, int penWidth, const PlotBuffer& buffer) {
-  const double ratio = buffer.ratio();
+// pixel boundary. across: the pen's width in device pixels.
+std::pair<double, double> penCover(double a, double b, int penWidth, int across, double ratio) {
   if (a == b) {
-    const int across = buffer.penDevicePixels(penWidth);
     const double from = std::floor(a * ratio - across / 2.0 + 0.5);
     return {from, from + across};
   }
@@ -32,10 +30,18 @@ std::pair<double, double> penCover(double a, double b, int penWidth, const PlotB
 
 }  // namespace
 
+// Thousands of dots a redraw: each end in pixels is worked out once where
+// both ends are the same, and the pen's device width once for both axes.
 bool fillPenSpan(PlotBuffer& buffer, int penWidth, double x1, double y1, double x2, double y2,
                  QRgb colour) {
-  const auto [left, right] = penCover(twipsToPixels(x1), twipsToPixels(x2), penWidth, buffer);
-  const auto [top, bottom] = penCover(twipsToPixels(y1), twipsToPixels(y2), penWidth, buffer);
+  const double px1 = twipsToPixels(x1);
+  const double px2 = x2 == x1 ? px1 : twipsToPixels(x2);
+  const double py1 = twipsToPixels(y1);
+  const double py2 = y2 == y1 ? py1 : twipsToPixels(y2);
+  const int across = buffer.penDevicePixels(penWidth);
+  const double ratio = buffer.ratio();
+  const auto [left, right] = penCover(px1, px2, penWidth, across, ratio);
+  const auto [top, bottom] = penCover(py1, py2, penWidth, across, ratio);
   return buffer.fillDeviceRect(left, top, right, bottom, colour);
 }
 
