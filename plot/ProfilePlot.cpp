@@ -193,22 +193,45 @@ void drawVelocityScale(const WindModel& m, const PlotFrame& frame, PlotCanvas& c
   }
 }
 
-// The dotted curves. Each height runs from its start by repeated addition of
-// the step while it does not exceed the end, so the last dot falls where the
-// rounding of the running sum puts it.
+// Dots whose velocities are worked out before any of them is plotted.
+constexpr std::size_t dotBlock = 16;
+
+// One dotted curve: the heights from start while z <= end, z advancing by
+// repeated addition of step, so the last dot falls where the rounding of the
+// running sum puts it. The velocities of a block of dots are evaluated
+// first, in height order, and the block is then plotted in the same order:
+// the dots and the law's calls are those of the plain loop, while the law's
+// latency no longer holds up the canvas work of each dot.
+template <class Law>
+void plotCurve(double start, double end, double step, Law law, const PlotFrame& frame,
+               PlotCanvas& canvas, Rgb colour) {
+  std::array<double, dotBlock> heights{};
+  std::array<double, dotBlock> velocities{};
+  double z = start;
+  while (z <= end) {
+    std::size_t k = 0;
+    for (; k < dotBlock && z <= end; ++k, z += step) {
+      heights[k] = z;
+    }
+    for (std::size_t i = 0; i < k; ++i) {
+      velocities[i] = law(heights[i]);
+    }
+    for (std::size_t i = 0; i < k; ++i) {
+      canvas.plotPoint(frame.x(velocities[i]), frame.y(heights[i]), colour);
+    }
+  }
+}
+
+// The dotted curves, one per layer.
 void drawCurves(WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
   canvas.setPenWidth(curvePenWidth);
-  const double d3 = m.d3;
-  for (double z = m.d2; z <= d3; z += curveStep) {
-    canvas.plotPoint(frame.x(v3(m, z)), frame.y(z), boundaryCurveColour);
-  }
-  for (double z = m.d1; z <= m.d2; z += curveStep) {
-    canvas.plotPoint(frame.x(v2(m, z)), frame.y(z), wallCurveColour);
-  }
+  plotCurve(m.d2, m.d3, curveStep, [&m](double z) { return v3(m, z); }, frame, canvas,
+            boundaryCurveColour);
+  plotCurve(m.d1, m.d2, curveStep, [&m](double z) { return v2(m, z); }, frame, canvas,
+            wallCurveColour);
   if (m.roughnessClass < firstTurbulentClass) {
-    for (double z = 0.0; z <= m.d1; z += lowestCurveStep) {
-      canvas.plotPoint(frame.x(v1(m, z)), frame.y(z), lowestCurveColour);
-    }
+    plotCurve(0.0, m.d1, lowestCurveStep, [&m](double z) { return v1(m, z); }, frame, canvas,
+              lowestCurveColour);
   }
   canvas.setPenWidth(linePenWidth);
 }
