@@ -2,7 +2,6 @@
 
 #include <QPen>
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "ui/PlotBuffer.h"
@@ -13,19 +12,20 @@ namespace korbelin {
 namespace {
 
 // The device pixels that the pen covers along one axis between a and b, in
-// logical pixels, as edges to fill from and to. Across a line (a and b the
-// same) it covers the pen's own number of device pixels, centred on the
-// line, so that every line of one width is equally wide at any ratio; along
-// a line or a box it runs from edge to edge, each on the nearest device
-// pixel boundary. across: the pen's width in device pixels.
+// logical pixels, as edges to fill from and to (each rounded down by the
+// fill, so the half added here rounds them to the nearest). Across a line
+// (a and b the same) it covers the pen's own number of device pixels,
+// centred on the line, so that every line of one width is equally wide at
+// any ratio; along a line or a box it runs from edge to edge, each on the
+// nearest device pixel boundary. across: the pen's width in device pixels.
+// Plain arithmetic, no rounding calls.
 std::pair<double, double> penCover(double a, double b, int penWidth, int across, double ratio) {
   if (a == b) {
-    const double from = std::floor(a * ratio - across / 2.0 + 0.5);
+    const double from = a * ratio - across / 2.0 + 0.5;
     return {from, from + across};
   }
   const double half = penWidth / 2.0;
-  return {std::floor((std::min(a, b) - half) * ratio + 0.5),
-          std::floor((std::max(a, b) + half) * ratio + 0.5)};
+  return {(std::min(a, b) - half) * ratio + 0.5, (std::max(a, b) + half) * ratio + 0.5};
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ui/PlotBuffer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace korbelin {
 
@@ -32,7 +31,8 @@ void PlotBuffer::fill(QRgb colour) {
 }
 
 bool PlotBuffer::fillDeviceRect(double x0, double y0, double x1, double y1, QRgb colour) {
-  // Within 0 to limit; NaN lands on 0.
+  // Rounded down, within 0 to limit; NaN lands on 0. Below 0 the cut
+  // towards 0 does no harm: that part is clipped away either way.
   const auto clamp = [](double v, int limit) {
     if (!(v > 0)) {
       return 0;
@@ -53,10 +53,6 @@ bool PlotBuffer::fillDeviceRect(double x0, double y0, double x1, double y1, QRgb
     std::fill(row + left, row + right, colour);
   }
   return true;
-}
-
-int PlotBuffer::penDevicePixels(int penWidth) const {
-  return std::max(1, static_cast<int>(std::lround(penWidth * deviceRatio)));
 }
 
 QPainter& PlotBuffer::painter() {

@@ -28,13 +28,16 @@ class PlotBuffer {
   void setDevicePixelRatio(qreal ratio, bool keepScaled = false);
 
   void fill(QRgb colour);
-  // The device pixels from x0 to x1 and y0 to y1 (ends excluded), clipped to
-  // the picture; coordinates may be anything, NaN included. False when
-  // nothing was covered.
+  // The device pixels from x0 up to x1 and from y0 up to y1, each edge
+  // rounded down to a whole pixel, clipped to the picture; coordinates may
+  // be anything, NaN included. False when nothing was covered.
   bool fillDeviceRect(double x0, double y0, double x1, double y1, QRgb colour);
   // How many device pixels a pen of a width in pixels covers across a line:
   // the same for every line of that width, at least one.
-  [[nodiscard]] int penDevicePixels(int penWidth) const;
+  [[nodiscard]] int penDevicePixels(int penWidth) const {
+    const int pixels = static_cast<int>(penWidth * deviceRatio + 0.5);
+    return pixels > 1 ? pixels : 1;
+  }
 
   QPainter& painter();
   void finishPainting();

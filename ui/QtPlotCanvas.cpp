@@ -140,10 +140,12 @@ void QtPlotCanvas::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   cursor.moveTo(x2, y2);
 }
 
+// The thousands of dots of a redraw go straight to the pen; the mark is
+// made only for a dot that shows.
 void QtPlotCanvas::plotPoint(float x, float y, Rgb colour) {
-  const Mark mark{Mark::Kind::span, penOf(cursor.penWidth), argb(colour), x, y, x, y, 0, 0};
-  if (draw(mark)) {
-    keep(mark);
+  const QRgb pixel = argb(colour);
+  if (fillPenSpan(buffer, cursor.penWidth, x, y, x, y, pixel)) {
+    keep(Mark{Mark::Kind::span, penOf(cursor.penWidth), pixel, x, y, x, y, 0, 0});
     changed();
   }
   cursor.moveTo(x, y);
