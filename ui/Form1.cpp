@@ -48,18 +48,20 @@ void Form1::connectHandlers() {
   for (const BarRange& range : barRanges) {
     connect(scrollBar(range.bar), &QScrollBar::valueChanged, this,
             [this, bar = range.bar](int position) {
-              clearUpperVectorState();
-              handlers->changed(bar, position);
-              plotChanged(*Picture1);
-              announceChanges(*this);
+              runHandler([&] { handlers->changed(bar, position); });
             });
   }
-  connect(Picture1, &QtPlotCanvas::clicked, this, [this] {
-    clearUpperVectorState();
-    handlers->Picture1_Click();
-    plotChanged(*Picture1);
-    announceChanges(*this);
-  });
+  connect(Picture1, &QtPlotCanvas::clicked, this,
+          [this] { runHandler([&] { handlers->Picture1_Click(); }); });
+}
+
+// Runs a handler as every event runs one: in a clean vector state after Qt's
+// event handling, then tells readers what it changed.
+void Form1::runHandler(const std::function<void()>& handler) {
+  clearUpperVectorState();
+  handler();
+  plotChanged(*Picture1);
+  announceChanges(*this);
 }
 
 void Form1::moveScrollBar(Bar bar, int position) { scrollBar(bar)->setValue(position); }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "model/Displays.h"
@@ -40,6 +41,7 @@ class Form1 final : public QWidget, private ScrollBarMover, private TerrainPictu
   // Lays out every control (in Form1Layout.cpp).
   void createControls();
   void connectHandlers();
+  void runHandler(const std::function<void()>& handler);
   void moveScrollBar(Bar bar, int position) override;
   void showTerrainPicture(int roughnessClass) override;
 
