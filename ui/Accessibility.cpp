@@ -64,8 +64,11 @@ void describePlotBy(QtPlotCanvas& plot, std::function<std::string()> describe) {
 }
 
 void plotChanged(QtPlotCanvas& plot) {
+  if (!QAccessible::isActive()) {
+    return;
+  }
   auto* source = plot.findChild<PlotDescriptionSource*>();
-  if (source == nullptr || !QAccessible::isActive()) {
+  if (source == nullptr) {
     return;
   }
   std::string description = source->describe();
