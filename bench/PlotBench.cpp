@@ -14,7 +14,7 @@
 #include <span>
 #include <string_view>
 
-#include "bench/RedrawLawEvaluations.h"
+#include "RedrawLawEvaluations.h"
 #include "model/BuildingLoad.h"
 #include "model/Displays.h"
 #include "model/RoughnessClasses.h"

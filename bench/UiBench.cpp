@@ -34,14 +34,14 @@
 #include <string>
 #include <vector>
 
-#include "bench/RedrawLawEvaluations.h"
+#include "RedrawLawEvaluations.h"
 #include "model/RoughnessClasses.h"
 #include "model/WindModel.h"
 #include "plot/PlotMapping.h"
 #include "plot/ProfilePlot.h"
-#include "ui/Form1.h"
-#include "ui/QtPlotCanvas.h"
-#include "ui/VectorState.h"
+#include "ui/window/Form1.h"
+#include "ui/canvas/QtPlotCanvas.h"
+#include "ui/canvas/VectorState.h"
 
 extern char** environ;
 

@@ -1,24 +1,32 @@
-# Fails when a source file includes a header of a layer above its own, or
-# when a layer that must stay free of Qt includes a Qt header. The layers,
-# from the bottom: model, plot, ui/handlers, ui, app.
+# Fails when a source file includes a header of a folder that its own layer
+# may not use (cmake/Layers.cmake), reaches a header by a relative path, or,
+# in a layer that must stay free of Qt, includes a Qt header. The build
+# already refuses such an include; this names every one at once, also in
+# files that no target compiles.
 # Usage: cmake -DSOURCE_DIR=<the source tree> -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.22)
 
-set(layers model plot ui/handlers ui app)
-set(qtFree model plot ui/handlers)
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
-# The layer of a path relative to the source tree (a file, or the header
-# named in an include), or an empty string.
+set(folders "")
+foreach(entry IN LISTS KORBELIN_LAYERS)
+  korbelin_split_layer("${entry}" layer)
+  list(APPEND folders ${layer_FOLDER})
+  set(uses_${layer_TARGET} ${layer_USES})
+endforeach()
+
+# The layer folder of a path relative to the source tree (a file, or the
+# header named in an include), or an empty string; the longest match wins,
+# so ui/handlers/... is not taken for ui.
 function(layerOf path out)
   set(found "")
-  foreach(layer IN LISTS layers)
-    string(LENGTH "${layer}/" length)
+  foreach(folder IN LISTS folders)
+    string(LENGTH "${folder}/" length)
     string(SUBSTRING "${path}" 0 ${length} head)
-    # The longest match wins, so ui/handlers/... is not taken for ui.
-    if(head STREQUAL "${layer}/")
+    if(head STREQUAL "${folder}/")
       string(LENGTH "${found}" foundLength)
       if(length GREATER foundLength)
-        set(found ${layer})
+        set(found ${folder})
       endif()
     endif()
   endforeach()
@@ -26,27 +34,31 @@ function(layerOf path out)
 endfunction()
 
 set(faults "")
-foreach(layer IN LISTS layers)
-  list(FIND layers ${layer} level)
+foreach(entry IN LISTS KORBELIN_LAYERS)
+  korbelin_split_layer("${entry}" layer)
+  set(folder ${layer_FOLDER})
+  set(allowed ${folder} ${layer_USES})
   file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
-    ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+    ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
     layerOf(${source} own)
-    if(NOT own STREQUAL layer)
+    if(NOT own STREQUAL folder)
       continue()  # a file of a layer inside this folder, seen with that layer
     endif()
     file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line IN LISTS includes)
       if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
-        layerOf(${CMAKE_MATCH_1} included)
-        if(included)
-          list(FIND layers ${included} includedLevel)
-          if(includedLevel GREATER level)
-            list(APPEND faults "${source}: ${layer} includes ${CMAKE_MATCH_1} from ${included}, a layer above it")
-          endif()
+        set(header ${CMAKE_MATCH_1})
+        if(header MATCHES "(^|/)\\.\\./")
+          list(APPEND faults "${source}: includes ${header} by a relative path")
+          continue()
         endif()
-      elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*[^>]*)>" AND layer IN_LIST qtFree)
-        list(APPEND faults "${source}: ${layer} includes the Qt header ${CMAKE_MATCH_1}")
+        layerOf(${header} included)
+        if(included AND NOT included IN_LIST allowed)
+          list(APPEND faults "${source}: ${folder} includes ${header} from ${included}, which it may not use")
+        endif()
+      elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*[^>]*)>" AND folder IN_LIST KORBELIN_QT_FREE_LAYERS)
+        list(APPEND faults "${source}: ${folder} includes the Qt header ${CMAKE_MATCH_1}")
       endif()
     endforeach()
   endforeach()
@@ -54,6 +66,7 @@ endforeach()
 
 if(faults)
   list(JOIN faults "\n  " report)
-  message(FATAL_ERROR "Includes against the layering (model, plot, ui/handlers, ui, app):\n  ${report}")
+  list(JOIN folders ", " order)
+  message(FATAL_ERROR "Includes against the layering (${order}):\n  ${report}")
 endif()
 message(STATUS "Every include points down the layers")

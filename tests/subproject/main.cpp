@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

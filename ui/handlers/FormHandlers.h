@@ -2,7 +2,7 @@
 
 #include "model/Displays.h"
 #include "model/WindModel.h"
-#include "ui/handlers/ScrollBars.h"
+#include "ui/handlers/WindowInterfaces.h"
 
 namespace korbelin {
 

@@ -3,4 +3,4 @@
 #pragma once
 
 #include "model/WindModel.h"
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"

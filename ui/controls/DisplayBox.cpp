@@ -1,0 +1,45 @@
+#include "ui/controls/DisplayBox.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace korbelin {
+
+DisplayBox::DisplayBox(QWidget* parent) : QLineEdit(parent) {
+  setEnabled(false);
+  followPalette();
+}
+
+// The palette that the box would have of its own, from its parent or the
+// application, with the disabled text and paper made the active ones.
+void DisplayBox::followPalette() {
+  QPalette palette = parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
+  palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+  setPalette(palette);  // raises no further change once it is what it was
+}
+
+void DisplayBox::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
+    followPalette();
+  }
+}
+
+void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
+  QPainter p(this);
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  panel.state |= QStyle::State_Enabled;  // drawn as an enabled box, in its colours
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+  constexpr int margin = 2;
+  const int frame = panel.lineWidth;
+  p.setFont(font());
+  p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+  p.drawText(rect().adjusted(frame + margin, frame, -(frame + margin), -frame),
+             static_cast<int>(alignment()), text());
+}
+
+}  // namespace korbelin
