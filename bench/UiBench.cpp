@@ -39,9 +39,9 @@
 #include "model/WindModel.h"
 #include "plot/PlotMapping.h"
 #include "plot/ProfilePlot.h"
-#include "ui/window/Form1.h"
 #include "ui/canvas/QtPlotCanvas.h"
 #include "ui/canvas/VectorState.h"
+#include "ui/window/Form1.h"
 
 extern char** environ;
 
@@ -293,7 +293,10 @@ void startUp(benchmark::State& state, const char* which) {
 void BM_StartUpToFirstFrame(benchmark::State& state) { startUp(state, "form"); }
 void BM_StartUpToFirstFrameFloor(benchmark::State& state) { startUp(state, "bare"); }
 BENCHMARK(BM_StartUpToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartUpToFirstFrameFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartUpToFirstFrameFloor)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // A window that quits once it has painted its first frame.
 template <class Window>

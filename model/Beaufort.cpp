@@ -9,8 +9,8 @@ namespace {
 
 struct BeaufortRow {
   std::string_view caption;
-  double above;    // exclusive lower bound, m/s
-  double upTo;     // inclusive upper bound, m/s
+  double above;  // exclusive lower bound, m/s
+  double upTo;   // inclusive upper bound, m/s
 };
 
 constexpr double infinity = std::numeric_limits<double>::infinity();

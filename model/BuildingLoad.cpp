@@ -22,8 +22,7 @@ constexpr int sliceBlock = 16;
 // all of them, then adds their terms one by one in height order, so the sum is
 // exactly that of the plain loop while no call waits on its own division.
 template <class Lead, class Law, class Term>
-int sumSlices(double start, double end, double step, Lead lead, Law law, Term term,
-              double& force) {
+int sumSlices(double start, double end, double step, Lead lead, Law law, Term term, double& force) {
   std::array<double, sliceBlock> pending{};
   int n = 0;
   double z = start;
@@ -45,9 +44,7 @@ int sumSlices(double start, double end, double step, Lead lead, Law law, Term te
 
 }  // namespace
 
-double windPressure(const WindModel& m, double v) {
-  return m.airDensity * std::pow(v, 2);
-}
+double windPressure(const WindModel& m, double v) { return m.airDensity * std::pow(v, 2); }
 
 // The slices follow the layers: v1 from 0 below d1, v2 from d1 below d2, v3
 // from d2 to the top, each loop advancing z by repeated addition so that the

@@ -31,7 +31,9 @@ inline double logLawOfRatio(double fv, double ratio) {
 
 // Logarithmic wall-layer velocity, m/s, at height z (m, > 0) for friction
 // velocity fv (m/s).
-inline double logLaw(double fv, double z, double z0) { return logLawOfRatio(fv, logLawRatio(z, z0)); }
+inline double logLaw(double fv, double z, double z0) {
+  return logLawOfRatio(fv, logLawRatio(z, z0));
+}
 
 // Parabolic lowest-layer velocity, m/s, at height z (m, >= 0); vd1 is the
 // velocity at d1 and d1Squared is pow(d1, 2).

@@ -9,9 +9,9 @@ namespace korbelin {
 
 // One row of the roughness class table.
 struct RoughnessClass {
-  std::int16_t d3;         // top of the boundary layer, m
-  double alpha;            // power-law exponent
-  double z0;               // roughness length, m
+  std::int16_t d3;           // top of the boundary layer, m
+  double alpha;              // power-law exponent
+  double z0;                 // roughness length, m
   std::string_view terrain;  // short description of the terrain, for tooltips
 };
 

@@ -10,8 +10,9 @@ inline constexpr double forceSliceThickness = 0.01;
 // The one record of model state shared by every routine of the program:
 // heights in m, velocities in m/s, forces in N, plot lengths in twips.
 struct WindModel {
-  std::int16_t plotMargin = 400;    // twips from the left and bottom edges of the plot area to the origin
-  float plotScale = 0.0F;           // twips per metre and per m/s; 0 until the scale handler first runs
+  std::int16_t plotMargin =
+      400;                 // twips from the left and bottom edges of the plot area to the origin
+  float plotScale = 0.0F;  // twips per metre and per m/s; 0 until the scale handler first runs
   std::int16_t scaleSetting = 10;   // display scale, 1 to 20
   std::int16_t roughnessClass = 3;  // terrain roughness class, 1 to 8
   std::int16_t d3 = 300;            // top of the boundary layer, m (class table)

@@ -21,8 +21,7 @@ constexpr double markXDivisor = 1.6;
 void printPressureMark(const WindModel& m, PlotCanvas& canvas, double z, double v) {
   canvas.setCurrentX(static_cast<float>(static_cast<double>(canvas.outerWidth()) / markXDivisor));
   canvas.setCurrentY(static_cast<float>(plotY(m, canvas, z) - pressureMarkRaise));
-  const std::array<PrintItem, 3> items{pressureMarkText,
-                                       roundHalfEven(windPressure(m, v), 0),
+  const std::array<PrintItem, 3> items{pressureMarkText, roundHalfEven(windPressure(m, v), 0),
                                        std::string_view(" N/m2")};
   canvas.printItems(items, true);
 }
@@ -32,8 +31,8 @@ void printPressureMark(const WindModel& m, PlotCanvas& canvas, double z, double 
 void drawBuilding(const WindModel& m, PlotCanvas& canvas, Rgb colour) {
   const double right = canvas.outerWidth();
   canvas.fillBox(static_cast<float>(right - m.plotMargin), static_cast<float>(groundY(m, canvas)),
-                 static_cast<float>(right),
-                 static_cast<float>(plotY(m, canvas, m.buildingHeight)), colour);
+                 static_cast<float>(right), static_cast<float>(plotY(m, canvas, m.buildingHeight)),
+                 colour);
 }
 
 void drawPressureMarks(WindModel& m, PlotCanvas& canvas) {

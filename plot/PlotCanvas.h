@@ -16,9 +16,7 @@ struct Rgb {
   std::uint8_t blue = 0;
 
   // The colour as one number: red + 256 * green + 65536 * blue.
-  [[nodiscard]] constexpr std::int32_t value() const {
-    return red + 256 * green + 65536 * blue;
-  }
+  [[nodiscard]] constexpr std::int32_t value() const { return red + 256 * green + 65536 * blue; }
   friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 

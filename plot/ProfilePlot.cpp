@@ -18,8 +18,8 @@ namespace {
 
 // What each scale setting adds; every threshold is a strict "greater than"
 // (referenceLevelsAbove: the 10 m and 20 m lines with labels).
-constexpr int arrowsAbove = 4;          // the velocity arrows
-constexpr int fineDetailAbove = 5;      // the d1 label, fine ticks, all velocity labels
+constexpr int arrowsAbove = 4;      // the velocity arrows
+constexpr int fineDetailAbove = 5;  // the d1 label, fine ticks, all velocity labels
 
 // Classes 1 to 4 have a parabolic lowest layer; from class 5 on it is turbulent
 // and the plot draws no curve for it.
@@ -32,9 +32,8 @@ constexpr std::string_view turbulenceText = " Turbulence until";
 constexpr std::string_view metreUnit = "m";
 
 // The arrowhead: three relative lines from the shaft's tip, back to it.
-constexpr std::array<std::array<float, 2>, 3> arrowHead{{{-100.0F, 50.0F},
-                                                        {0.0F, -100.0F},
-                                                        {100.0F, 50.0F}}};
+constexpr std::array<std::array<float, 2>, 3> arrowHead{
+    {{-100.0F, 50.0F}, {0.0F, -100.0F}, {100.0F, 50.0F}}};
 constexpr int arrowPenWidth = 2;
 constexpr int curvePenWidth = 3;
 constexpr int linePenWidth = 1;
@@ -89,14 +88,12 @@ void drawLevelLine(const PlotFrame& frame, PlotCanvas& canvas, double h) {
 }
 
 // Label of the level just drawn: from the height axis, its top on the line.
-void printLevelLabel(const PlotFrame& frame, PlotCanvas& canvas,
-                     std::span<const PrintItem> items) {
+void printLevelLabel(const PlotFrame& frame, PlotCanvas& canvas, std::span<const PrintItem> items) {
   canvas.setCurrentX(coordinate(frame.margin));
   canvas.printItems(items, true);
 }
 
-void printLevelLabel(const PlotFrame& frame, PlotCanvas& canvas, std::string_view text,
-                     double h) {
+void printLevelLabel(const PlotFrame& frame, PlotCanvas& canvas, std::string_view text, double h) {
   const std::array<PrintItem, 3> items{text, h, metreUnit};
   printLevelLabel(frame, canvas, items);
 }
@@ -179,7 +176,8 @@ void drawVelocityScale(const WindModel& m, const PlotFrame& frame, PlotCanvas& c
   for (int v = 0; v <= velocityScaleTop; v += velocityLabelStep) {
     canvas.drawLine(frame.x(v), ground, frame.x(v), coordinate(frame.height));
   }
-  printNumberAt(canvas, coordinate(frame.margin + velocityScaleTop * frame.scale - velocityLabelShift),
+  printNumberAt(canvas,
+                coordinate(frame.margin + velocityScaleTop * frame.scale - velocityLabelShift),
                 labelTop, velocityScaleTop, true);
   if (m.scaleSetting > fineDetailAbove) {
     const float fineTickEnd = coordinate(frame.ground + fineVelocityTickLength);
@@ -187,8 +185,8 @@ void drawVelocityScale(const WindModel& m, const PlotFrame& frame, PlotCanvas& c
       for (int k = 1; k <= fineVelocityTickLast; ++k) {
         canvas.drawLine(frame.x(v + k), ground, frame.x(v + k), fineTickEnd);
       }
-      printNumberAt(canvas, coordinate(frame.margin + v * frame.scale - velocityLabelShift), labelTop,
-                    v, false);
+      printNumberAt(canvas, coordinate(frame.margin + v * frame.scale - velocityLabelShift),
+                    labelTop, v, false);
     }
   }
 }
@@ -225,13 +223,15 @@ void plotCurve(double start, double end, double step, Law law, const PlotFrame& 
 // The dotted curves, one per layer.
 void drawCurves(WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
   canvas.setPenWidth(curvePenWidth);
-  plotCurve(m.d2, m.d3, curveStep, [&m](double z) { return v3(m, z); }, frame, canvas,
-            boundaryCurveColour);
-  plotCurve(m.d1, m.d2, curveStep, [&m](double z) { return v2(m, z); }, frame, canvas,
-            wallCurveColour);
+  plotCurve(
+      m.d2, m.d3, curveStep, [&m](double z) { return v3(m, z); }, frame, canvas,
+      boundaryCurveColour);
+  plotCurve(
+      m.d1, m.d2, curveStep, [&m](double z) { return v2(m, z); }, frame, canvas, wallCurveColour);
   if (m.roughnessClass < firstTurbulentClass) {
-    plotCurve(0.0, m.d1, lowestCurveStep, [&m](double z) { return v1(m, z); }, frame, canvas,
-              lowestCurveColour);
+    plotCurve(
+        0.0, m.d1, lowestCurveStep, [&m](double z) { return v1(m, z); }, frame, canvas,
+        lowestCurveColour);
   }
   canvas.setPenWidth(linePenWidth);
 }
@@ -240,9 +240,8 @@ void drawCurves(WindModel& m, const PlotFrame& frame, PlotCanvas& canvas) {
 // velocity handler), then the layer heights as captions.
 void showVelocityTable(WindModel& m, DisplaySink& displays) {
   const auto rows = velocityTable(m);
-  constexpr std::array<DisplayId, 5> velocityDisplays{DisplayId::Text4, DisplayId::Text5,
-                                                      DisplayId::Text6, DisplayId::Text7,
-                                                      DisplayId::Text8};
+  constexpr std::array<DisplayId, 5> velocityDisplays{
+      DisplayId::Text4, DisplayId::Text5, DisplayId::Text6, DisplayId::Text7, DisplayId::Text8};
   for (std::size_t row = 0; row < velocityDisplays.size(); ++row) {
     displays.show(velocityDisplays[row], displayNumber(rows[row + 1].velocity));
   }

@@ -95,10 +95,20 @@ TEST(ComputeBuildingForce, SumsTheSlicesOfEachLayerAndShowsNewtonAndKgf) {
 TEST(SumBuildingForce, EqualsTheSliceBySliceSumToTheLastBit) {
   for (int n = 1; n <= 8; ++n) {
     const WindModel start = test::modelFor(n, 20.5);
-    const double heights[] = {0,        0.1,           start.d1 - 0.01, start.d1,
-                              start.d1 + 0.05, 7.5,    10,              20.3,
-                              start.d2 - 0.1, start.d2, start.d2 + 0.1, 123.4,
-                              double(start.d3), 1000};
+    const double heights[] = {0,
+                              0.1,
+                              start.d1 - 0.01,
+                              start.d1,
+                              start.d1 + 0.05,
+                              7.5,
+                              10,
+                              20.3,
+                              start.d2 - 0.1,
+                              start.d2,
+                              start.d2 + 0.1,
+                              123.4,
+                              double(start.d3),
+                              1000};
     for (const double h : heights) {
       for (const double gv : {20.5, 59.95}) {
         SCOPED_TRACE(testing::Message() << "class " << n << ", " << h << " m, " << gv << " m/s");

@@ -9,8 +9,8 @@ namespace korbelin {
 namespace {
 
 auto fields(const WindModel& m) {
-  return std::tuple(m.plotMargin, m.plotScale, m.scaleSetting, m.roughnessClass, m.d3, m.d2,
-                    m.d1, m.z0, m.alpha, m.gradientVelocity, m.velocityAtD1, m.frictionVelocity,
+  return std::tuple(m.plotMargin, m.plotScale, m.scaleSetting, m.roughnessClass, m.d3, m.d2, m.d1,
+                    m.z0, m.alpha, m.gradientVelocity, m.velocityAtD1, m.frictionVelocity,
                     m.buildingForce, m.buildingHeight, m.buildingWidth, m.airDensity,
                     m.integrationStep);
 }

@@ -81,8 +81,8 @@ struct MarksCase {
   const char* name;
   double buildingHeight;
   int scaleSetting;
-  std::vector<double> heights;     // m, in the order printed
-  std::vector<int> pressures;      // N/m2
+  std::vector<double> heights;  // m, in the order printed
+  std::vector<int> pressures;   // N/m2
 
   friend void PrintTo(const MarksCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -118,10 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         marks("TallestAtScale3", 1000, 3, {300, 30, 3}, {542, 236, 105}),
         marks("AsHighAsD3", 300, 10, {30, 20, 10, 3}, {236, 209, 167, 105}),
         marks("AsHighAsD2", 30, 10, {20, 10, 3}, {209, 167, 105}),
-        marks("AsHighAs20m", 20, 10, {10, 3}, {167, 105}),
-        marks("AsHighAs10m", 10, 10, {3}, {105}),
-        marks("AsHighAsD1", 3, 10, {}, {}),
-        marks("BelowD1", 2.9, 10, {}, {}),
+        marks("AsHighAs20m", 20, 10, {10, 3}, {167, 105}), marks("AsHighAs10m", 10, 10, {3}, {105}),
+        marks("AsHighAsD1", 3, 10, {}, {}), marks("BelowD1", 2.9, 10, {}, {}),
         marks("ZeroHeight", 0, 10, {}, {})),
     [](const ::testing::TestParamInfo<MarksCase>& row) { return std::string(row.param.name); });
 

@@ -26,7 +26,8 @@ struct LineLayout {
 
   float operator()(const std::string& text, float x, float y) {
     drawn += text;
-    starts += "(" + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + ")";
+    starts +=
+        "(" + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + ")";
     return 90.0F * static_cast<float>(text.size());
   }
 };

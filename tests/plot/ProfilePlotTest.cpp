@@ -134,8 +134,8 @@ TEST(RedrawProfile, DrawsAxesThenLevelsWithArrowsAndLabelsInOrder) {
 
   const auto& records = plot.canvas.records();
   ASSERT_GT(records.size(), expected.size());
-  const std::vector<CanvasRecord> opening(records.begin(),
-                                          records.begin() + static_cast<std::ptrdiff_t>(expected.size()));
+  const std::vector<CanvasRecord> opening(
+      records.begin(), records.begin() + static_cast<std::ptrdiff_t>(expected.size()));
   EXPECT_EQ(opening, expected);
 }
 
@@ -143,13 +143,13 @@ TEST(RedrawProfile, DrawsAxesThenLevelsWithArrowsAndLabelsInOrder) {
 struct ScaleCase {
   const char* name;
   int scaleSetting;
-  std::size_t lines;          // every drawLine, arrow shafts included
-  std::size_t arrows;         // shafts drawn with pen width 2
-  bool referenceLines;        // the 10 m and 20 m lines with " 10 m" and " 20 m"
-  bool lowestLayerLabel;      // the label at d1
-  std::size_t fineHeightTicks;     // 100 twips long
-  std::size_t heightLabels;        // numbers printed at the left edge
-  std::size_t fineVelocityTicks;   // 100 twips long
+  std::size_t lines;              // every drawLine, arrow shafts included
+  std::size_t arrows;             // shafts drawn with pen width 2
+  bool referenceLines;            // the 10 m and 20 m lines with " 10 m" and " 20 m"
+  bool lowestLayerLabel;          // the label at d1
+  std::size_t fineHeightTicks;    // 100 twips long
+  std::size_t heightLabels;       // numbers printed at the left edge
+  std::size_t fineVelocityTicks;  // 100 twips long
   std::vector<std::string> velocityLabels;
 
   friend void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
@@ -191,9 +191,10 @@ TEST_P(ScaleSettingDetail, AddsItsDetailsAboveEachThreshold) {
   EXPECT_EQ(plot.linesWhere([](const CanvasRecord& r) { return r.x1 == 400.0F && r.x2 == 300.0F; })
                 .size(),
             c.fineHeightTicks);
-  EXPECT_EQ(plot.linesWhere([](const CanvasRecord& r) { return r.y1 == 3935.0F && r.y2 == 4035.0F; })
-                .size(),
-            c.fineVelocityTicks);
+  EXPECT_EQ(
+      plot.linesWhere([](const CanvasRecord& r) { return r.y1 == 3935.0F && r.y2 == 4035.0F; })
+          .size(),
+      c.fineVelocityTicks);
 
   const float labelTop = static_cast<float>(4335.0 - 400.0 / 1.5);
   std::size_t heightLabels = 0;
@@ -209,17 +210,18 @@ TEST_P(ScaleSettingDetail, AddsItsDetailsAboveEachThreshold) {
   EXPECT_EQ(velocityLabels, c.velocityLabels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Class3, ScaleSettingDetail,
-    ::testing::Values(
-        // axes 2, levels 3, height scale 11 * (1 + 9), velocity ticks 6
-        scaleCase("Scale3", 3, 121, 0, false, false, false),
-        scaleCase("Scale4", 4, 123, 0, true, false, false),
-        scaleCase("Scale5", 5, 128, 5, true, false, false),
-        // + 11 * 49 fine height ticks and 6 * 9 fine velocity ticks
-        scaleCase("Scale6", 6, 721, 5, true, true, true),
-        scaleCase("Scale20", 20, 721, 5, true, true, true)),
-    [](const ::testing::TestParamInfo<ScaleCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Class3, ScaleSettingDetail,
+                         ::testing::Values(
+                             // axes 2, levels 3, height scale 11 * (1 + 9), velocity ticks 6
+                             scaleCase("Scale3", 3, 121, 0, false, false, false),
+                             scaleCase("Scale4", 4, 123, 0, true, false, false),
+                             scaleCase("Scale5", 5, 128, 5, true, false, false),
+                             // + 11 * 49 fine height ticks and 6 * 9 fine velocity ticks
+                             scaleCase("Scale6", 6, 721, 5, true, true, true),
+                             scaleCase("Scale20", 20, 721, 5, true, true, true)),
+                         [](const ::testing::TestParamInfo<ScaleCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 TEST(RedrawProfile, HeightLabelsFollowTheirTicksAndTheLoopOrder) {
   const Redrawn coarse(5);
@@ -272,8 +274,8 @@ TEST(RedrawProfile, VelocityLabelsHangBelowTheGroundAndOnlyFiftyEndsItsLine) {
     EXPECT_EQ(labels[k].x1, static_cast<float>(plotX(plot.m, v) - 10));
     EXPECT_FALSE(labels[k].endsLine);
     EXPECT_EQ(labels[k].y2, labelTop);
-    EXPECT_EQ(labels[k].x2,
-              labels[k].x1 + RecordingCanvas::charWidth * static_cast<float>(labels[k].text.size()));
+    EXPECT_EQ(labels[k].x2, labels[k].x1 + RecordingCanvas::charWidth *
+                                               static_cast<float>(labels[k].text.size()));
   }
   // The long ticks reach the outer edge; the short ones run to 59 m/s.
   const auto shortTicks =
@@ -332,15 +334,18 @@ TEST_P(ProfileCurves, BoundaryCurveEndAndLowestCurveFollowTheClass) {
   EXPECT_EQ(plot.canvas.dotsIn(lowestGreen).empty(), !c.lowestCurve);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllClasses, ProfileCurves,
-    ::testing::Values(CurveCase{"Class1", 1, 25, 250, true}, CurveCase{"Class2", 2, 27.5, 275, true},
-                      CurveCase{"Class3", 3, 30, 300, true}, CurveCase{"Class4", 4, 35, 349.9, true},
-                      CurveCase{"Class5", 5, 40, 399.9, false},
-                      CurveCase{"Class6", 6, 45, 449.9, false},
-                      CurveCase{"Class7", 7, 47.5, 474.9, false},
-                      CurveCase{"Class8", 8, 50, 499.9, false}),
-    [](const ::testing::TestParamInfo<CurveCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllClasses, ProfileCurves,
+                         ::testing::Values(CurveCase{"Class1", 1, 25, 250, true},
+                                           CurveCase{"Class2", 2, 27.5, 275, true},
+                                           CurveCase{"Class3", 3, 30, 300, true},
+                                           CurveCase{"Class4", 4, 35, 349.9, true},
+                                           CurveCase{"Class5", 5, 40, 399.9, false},
+                                           CurveCase{"Class6", 6, 45, 449.9, false},
+                                           CurveCase{"Class7", 7, 47.5, 474.9, false},
+                                           CurveCase{"Class8", 8, 50, 499.9, false}),
+                         [](const ::testing::TestParamInfo<CurveCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 struct LabelCase {
   const char* name;
@@ -369,8 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"ViscoseLayerClass2", 2, 6, 2.75,
                   " Viscose layer, parabolic course until 2.75 m"},
         LabelCase{"TurbulenceClass5", 5, 6, 4, " Turbulence until 4 m"},
-        LabelCase{"TenMetres", 3, 4, 10, " 10 m"},
-        LabelCase{"TwentyMetres", 3, 4, 20, " 20 m"}),
+        LabelCase{"TenMetres", 3, 4, 10, " 10 m"}, LabelCase{"TwentyMetres", 3, 4, 20, " 20 m"}),
     [](const ::testing::TestParamInfo<LabelCase>& row) { return std::string(row.param.name); });
 
 // The arrows of one redraw: each shaft with the three head lines after it.
@@ -404,8 +408,8 @@ TEST(RedrawProfile, ArrowheadsCloseOnTheShaftTips) {
   for (std::size_t k = 0; k < arrows.size(); ++k) {
     SCOPED_TRACE(levels[k].first);
     const Arrow& a = arrows[k];
-    EXPECT_EQ(a.shaft, line(400.0F, plot.y(levels[k].first), levels[k].second,
-                            plot.y(levels[k].first), 2));
+    EXPECT_EQ(a.shaft,
+              line(400.0F, plot.y(levels[k].first), levels[k].second, plot.y(levels[k].first), 2));
     ASSERT_EQ(a.head.size(), 3U);
     EXPECT_EQ(a.head[0].x1, a.shaft.x2);
     EXPECT_EQ(a.head[0].y1, a.shaft.y2);
@@ -429,8 +433,8 @@ TEST(RedrawProfile, ZeroGradientVelocityLeavesHeadsOnlyAndDotsOnTheHeightAxis) {
   }
   const auto dots = plot.canvas.recordsOf(CanvasOp::plotPoint);
   ASSERT_FALSE(dots.empty());
-  EXPECT_TRUE(std::all_of(dots.begin(), dots.end(),
-                          [](const CanvasRecord& r) { return r.x1 == 400.0F; }));
+  EXPECT_TRUE(
+      std::all_of(dots.begin(), dots.end(), [](const CanvasRecord& r) { return r.x1 == 400.0F; }));
 }
 
 // Displays that note how many canvas operations came before each write.

@@ -73,13 +73,20 @@ std::vector<std::string> displayFaults(TextOf&& textOf) {
   };
   constexpr double unbounded = 1e300;
   const NumberDisplay numbers[] = {
-      {DisplayId::Text1, "Text1", 1, 8, true},          {DisplayId::Text3, "Text3", 1, 20, true},
-      {DisplayId::Text2, "Text2", 0, 60, false},        {DisplayId::Text4, "Text4", 0, 60, false},
-      {DisplayId::Text5, "Text5", 0, 60, false},        {DisplayId::Text6, "Text6", 0, 60, false},
-      {DisplayId::Text7, "Text7", 0, 60, false},        {DisplayId::Text8, "Text8", 0, 60, false},
-      {DisplayId::Text9, "Text9", 0, 1000, false},      {DisplayId::Text10, "Text10", 0, 100, false},
-      {DisplayId::Text11, "Text11", 0, unbounded, true}, {DisplayId::Text12, "Text12", 0, unbounded, true},
-      {DisplayId::Label5, "Label5", 1, 1000, false},    {DisplayId::Label6, "Label6", 1, 1000, false},
+      {DisplayId::Text1, "Text1", 1, 8, true},
+      {DisplayId::Text3, "Text3", 1, 20, true},
+      {DisplayId::Text2, "Text2", 0, 60, false},
+      {DisplayId::Text4, "Text4", 0, 60, false},
+      {DisplayId::Text5, "Text5", 0, 60, false},
+      {DisplayId::Text6, "Text6", 0, 60, false},
+      {DisplayId::Text7, "Text7", 0, 60, false},
+      {DisplayId::Text8, "Text8", 0, 60, false},
+      {DisplayId::Text9, "Text9", 0, 1000, false},
+      {DisplayId::Text10, "Text10", 0, 100, false},
+      {DisplayId::Text11, "Text11", 0, unbounded, true},
+      {DisplayId::Text12, "Text12", 0, unbounded, true},
+      {DisplayId::Label5, "Label5", 1, 1000, false},
+      {DisplayId::Label6, "Label6", 1, 1000, false},
       {DisplayId::Label9, "Label9", 1, 1000, false},
   };
   for (const NumberDisplay& n : numbers) {
@@ -100,8 +107,8 @@ std::vector<std::string> displayFaults(TextOf&& textOf) {
   // The table from the top down: d3, d2, 20 m, 10 m, d1, 1 m. Every law grows
   // with height and each takes over where the one below it ends, so the
   // velocities fall (or stay) down the table with the heights.
-  const double heights[] = {value(DisplayId::Label5), value(DisplayId::Label6), 20, 10,
-                            value(DisplayId::Label9), 1};
+  const double heights[] = {
+      value(DisplayId::Label5), value(DisplayId::Label6), 20, 10, value(DisplayId::Label9), 1};
   const DisplayId velocities[] = {DisplayId::Text2, DisplayId::Text4, DisplayId::Text5,
                                   DisplayId::Text6, DisplayId::Text7, DisplayId::Text8};
   for (std::size_t row = 1; row < std::size(heights); ++row) {

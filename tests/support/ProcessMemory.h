@@ -2,9 +2,9 @@
 
 // This process's resident memory, from Linux's /proc/self.
 
+#include <unistd.h>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace korbelin::test {
 

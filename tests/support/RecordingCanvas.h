@@ -64,8 +64,8 @@ inline std::ostream& operator<<(std::ostream& out, CanvasOp op) {
 }
 
 inline void PrintTo(const CanvasRecord& r, std::ostream* out) {
-  *out << r.op << " (" << r.x1 << ", " << r.y1 << ") (" << r.x2 << ", " << r.y2 << ") by ("
-       << r.dx << ", " << r.dy << ") rgb " << r.colour.value() << " pen " << r.penWidth;
+  *out << r.op << " (" << r.x1 << ", " << r.y1 << ") (" << r.x2 << ", " << r.y2 << ") by (" << r.dx
+       << ", " << r.dy << ") rgb " << r.colour.value() << " pen " << r.penWidth;
   if (r.op == CanvasOp::printItems) {
     *out << " \"" << r.text << "\"" << (r.endsLine ? " ends line" : "");
   }

@@ -27,8 +27,8 @@ namespace korbelin::test {
 
 // The layout names of the displays, in the order of DisplayId.
 inline constexpr std::array<const char*, 16> displayNames{
-    "Text1",  "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
-    "Text9",  "Text10", "Text11", "Text12", "Label5", "Label6", "Label9", "Label24"};
+    "Text1", "Text2",  "Text3",  "Text4",  "Text5",  "Text6",  "Text7",  "Text8",
+    "Text9", "Text10", "Text11", "Text12", "Label5", "Label6", "Label9", "Label24"};
 static_assert(displayNames.size() == static_cast<std::size_t>(DisplayId::Label24) + 1);
 
 class WindowDriver {
@@ -150,7 +150,8 @@ class WindowDriver {
         {QStyle::SC_ScrollBarSubPage, "subtract track"},
     }};
     const BarRange& range = randomBar();
-    const auto& [part, name] = parts[static_cast<std::size_t>(below(static_cast<int>(parts.size())))];
+    const auto& [part, name] =
+        parts[static_cast<std::size_t>(below(static_cast<int>(parts.size())))];
     QScrollBar* target = bar(range.bar);
     QTest::mouseClick(target, Qt::LeftButton, {}, pointOf(target, part));
     if (mirror_ != nullptr) {
@@ -159,7 +160,6 @@ class WindowDriver {
     return std::string("a click on the ") + name + " of " + range.name + ", now at " +
            std::to_string(target->value());
   }
-
 
   Form1& form_;
   std::mt19937 random_;

@@ -7,8 +7,8 @@
 
 #include "ui/canvas/PenRasteriser.h"
 #include "ui/canvas/SpriteCompositing.h"
-#include "ui/controls/Twips.h"
 #include "ui/canvas/VectorState.h"
+#include "ui/controls/Twips.h"
 
 namespace korbelin {
 

@@ -15,9 +15,12 @@ DisplayBox::DisplayBox(QWidget* parent) : QLineEdit(parent) {
 // The palette that the box would have of its own, from its parent or the
 // application, with the disabled text and paper made the active ones.
 void DisplayBox::followPalette() {
-  QPalette palette = parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
-  palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-  palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Active, QPalette::Base));
+  QPalette palette =
+      parentWidget() != nullptr ? parentWidget()->palette() : QApplication::palette(this);
+  palette.setColor(QPalette::Disabled, QPalette::Text,
+                   palette.color(QPalette::Active, QPalette::Text));
+  palette.setColor(QPalette::Disabled, QPalette::Base,
+                   palette.color(QPalette::Active, QPalette::Base));
   setPalette(palette);  // raises no further change once it is what it was
 }
 

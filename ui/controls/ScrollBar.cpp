@@ -57,9 +57,8 @@ QStyle* trackPagingStyle() {
   const QStyle& application = *QApplication::style();
   QStyle*& style = (*styles)[application.name()];
   if (style == nullptr) {
-    QStyle* base = drawsArrowButtons(application)
-                       ? QStyleFactory::create(application.name())
-                       : QStyleFactory::create(QStringLiteral("Fusion"));
+    QStyle* base = drawsArrowButtons(application) ? QStyleFactory::create(application.name())
+                                                  : QStyleFactory::create(QStringLiteral("Fusion"));
     style = new TrackPagingStyle(base);
   }
   return style;

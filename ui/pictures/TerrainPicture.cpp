@@ -49,8 +49,8 @@ qsizetype firstImageEnd(const QByteArray& gif) {
         if (at + imageDescriptorBytes >= size) {
           return -1;
         }
-        const qsizetype data = at + imageDescriptorBytes +
-                               colourTable(byte(at + imageDescriptorBytes - 1)) + 1;
+        const qsizetype data =
+            at + imageDescriptorBytes + colourTable(byte(at + imageDescriptorBytes - 1)) + 1;
         return data <= size ? skipSubBlocks(data) : -1;
       }
       default:  // the trailer before any image, or not a GIF block

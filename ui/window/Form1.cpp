@@ -7,14 +7,14 @@
 #include "model/NumberForms.h"
 #include "model/RoughnessClasses.h"
 #include "ui/access/Accessibility.h"
-#include "ui/pictures/PackedPicture.h"
 #include "ui/access/PlotDescription.h"
 #include "ui/access/PlotTextRecord.h"
 #include "ui/canvas/QtPlotCanvas.h"
-#include "ui/pictures/TerrainPicture.h"
-#include "ui/controls/Twips.h"
 #include "ui/canvas/VectorState.h"
+#include "ui/controls/Twips.h"
 #include "ui/controls/WindowFont.h"
+#include "ui/pictures/PackedPicture.h"
+#include "ui/pictures/TerrainPicture.h"
 
 namespace korbelin {
 
@@ -23,7 +23,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   installAccessibility();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Korbelin"));
-  setWindowIcon(QIcon(QPixmap::fromImage(unpackPicture(QStringLiteral(":/korbelin/icon/korbelin.rgba")))));
+  setWindowIcon(
+      QIcon(QPixmap::fromImage(unpackPicture(QStringLiteral(":/korbelin/icon/korbelin.rgba")))));
   setFixedSize(innerWidthTwips / twipsPerPixel, innerHeightTwips / twipsPerPixel);
   setFont(windowFont(Face::standard));
   createControls();
@@ -83,8 +84,9 @@ void Form1::Displays::show(DisplayId display, std::string_view text) {
 void Form1::showTerrainPicture(int roughnessClass) {
   Image1->setPixmap(QPixmap::fromImage(loadTerrainPicture(roughnessClass)));
   const RoughnessClass* row = roughnessClassRow(roughnessClass);
-  const QString terrain = row ? QString::fromUtf8(row->terrain.data(), static_cast<qsizetype>(row->terrain.size()))
-                              : QString();
+  const QString terrain =
+      row ? QString::fromUtf8(row->terrain.data(), static_cast<qsizetype>(row->terrain.size()))
+          : QString();
   Image1->setToolTip(terrain);
   const QString picture =
       QStringLiteral("Terrain picture of class %1: %2").arg(roughnessClass).arg(terrain);
@@ -93,10 +95,11 @@ void Form1::showTerrainPicture(int roughnessClass) {
     noteChange(*Image1, picture);
   }
   if (row) {
-    scrollBar(Bar::HScroll1)->setToolTip(QStringLiteral("Roughness class %1 of 8: %2, roughness length %3 m")
-                             .arg(roughnessClass)
-                             .arg(terrain)
-                             .arg(QString::fromStdString(displayNumber(row->z0))));
+    scrollBar(Bar::HScroll1)
+        ->setToolTip(QStringLiteral("Roughness class %1 of 8: %2, roughness length %3 m")
+                         .arg(roughnessClass)
+                         .arg(terrain)
+                         .arg(QString::fromStdString(displayNumber(row->z0))));
   }
 }
 

@@ -6,12 +6,12 @@
 #include <QScrollBar>
 #include <optional>
 
-#include "ui/controls/DisplayBox.h"
-#include "ui/window/Form1.h"
 #include "ui/canvas/QtPlotCanvas.h"
+#include "ui/controls/DisplayBox.h"
 #include "ui/controls/ScrollBar.h"
 #include "ui/controls/Twips.h"
 #include "ui/controls/WindowFont.h"
+#include "ui/window/Form1.h"
 
 namespace korbelin {
 
@@ -39,7 +39,7 @@ struct ControlRow {
   const char* caption = "";
   Qt::Alignment align = Qt::AlignLeft;
   Face face = Face::standard;
-  const char* accessibleName = nullptr;  // a caption's: see AccessibleControls.cpp
+  const char* accessibleName = nullptr;             // a caption's: see AccessibleControls.cpp
   std::optional<DisplayId> display = std::nullopt;  // what the control shows
   std::optional<Bar> bar = std::nullopt;            // scroll bars: which one
 };
@@ -146,8 +146,7 @@ QLineEdit* makeTextBox(const ControlRow& row, QWidget* parent) {
 
 ScrollBar* makeScrollBar(const ControlRow& row, QWidget* parent) {
   const BarRange& range = rangeOf(*row.bar);
-  auto* bar =
-      new ScrollBar(row.kind == Kind::hScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
+  auto* bar = new ScrollBar(row.kind == Kind::hScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
   bar->setRange(range.minimum, range.maximum);
   bar->setSingleStep(1);
   bar->setPageStep(range.largeChange);

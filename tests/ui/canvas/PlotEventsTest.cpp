@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "support/WindowDriver.h"
-#include "ui/window/Form1.h"
 #include "ui/canvas/QtPlotCanvas.h"
 #include "ui/controls/Twips.h"
+#include "ui/window/Form1.h"
 
 namespace korbelin {
 namespace {

@@ -14,7 +14,9 @@ constexpr QRgb blackPixel = 0xFF000000;
 
 // The plot area's size in logical pixels, at a chosen device pixel ratio.
 struct CanvasAt {
-  explicit CanvasAt(qreal ratio) : canvas(QSize(361, 289)) { canvas.setBufferDevicePixelRatio(ratio); }
+  explicit CanvasAt(qreal ratio) : canvas(QSize(361, 289)) {
+    canvas.setBufferDevicePixelRatio(ratio);
+  }
   QRgb at(int x, int y) { return canvas.picture().pixel(x, y); }
   int count(QRgb colour) {
     const QImage& image = canvas.picture();
@@ -153,8 +155,8 @@ TEST(QtPlotCanvas, LinesOfOnePenAreEquallyWideAtEveryRatio) {
     int pen;
     int devicePixels;
   } cases[] = {
-      {1, 1, 1},    {1.25, 1, 1}, {1.5, 1, 2}, {2, 1, 2},   {1.25, 2, 3},
-      {1.5, 2, 3},  {1.25, 3, 4}, {1.5, 3, 5}, {1.75, 1, 2}, {3, 3, 9},
+      {1, 1, 1},   {1.25, 1, 1}, {1.5, 1, 2}, {2, 1, 2},    {1.25, 2, 3},
+      {1.5, 2, 3}, {1.25, 3, 4}, {1.5, 3, 5}, {1.75, 1, 2}, {3, 3, 9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", pen " << c.pen);
@@ -187,7 +189,8 @@ void drawWithStaleMarks(PlotCanvas& canvas) {
   canvas.fillBox(5015, 3935, 5415, 790, black);
   canvas.setCurrentX(3000);
   canvas.setCurrentY(735);
-  const std::array<PrintItem, 3> pressure{std::string_view("Pressure "), 105.0, std::string_view(" N/m2")};
+  const std::array<PrintItem, 3> pressure{std::string_view("Pressure "), 105.0,
+                                          std::string_view(" N/m2")};
   canvas.printItems(pressure, true);
   canvas.fillBox(5015, 3935, 5415, 790, white);
   canvas.fillBox(5015, 3935, 5415, 3344.75F, black);

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "support/WindowUser.h"
-#include "ui/window/Form1.h"
 #include "ui/canvas/QtPlotCanvas.h"
+#include "ui/window/Form1.h"
 
 namespace korbelin {
 namespace {

@@ -13,17 +13,21 @@
 namespace korbelin {
 namespace {
 
-constexpr const char* boxes[] = {"Text1", "Text2", "Text3",  "Text4",  "Text5",  "Text6",
+constexpr const char* boxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5",  "Text6",
                                  "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
 
 // A dark colour scheme as a desktop switches to it.
 QPalette darkScheme() {
   QPalette dark;
   const std::pair<QPalette::ColorRole, QColor> roles[] = {
-      {QPalette::Window, QColor(0x30, 0x30, 0x30)},     {QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE)},
-      {QPalette::Base, QColor(0x1E, 0x1E, 0x1E)},       {QPalette::Text, QColor(0xEE, 0xEE, 0xEE)},
-      {QPalette::Button, QColor(0x35, 0x35, 0x35)},     {QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE)},
-      {QPalette::Highlight, QColor(0x35, 0x84, 0xE4)},  {QPalette::HighlightedText, Qt::white},
+      {QPalette::Window, QColor(0x30, 0x30, 0x30)},
+      {QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE)},
+      {QPalette::Base, QColor(0x1E, 0x1E, 0x1E)},
+      {QPalette::Text, QColor(0xEE, 0xEE, 0xEE)},
+      {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+      {QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE)},
+      {QPalette::Highlight, QColor(0x35, 0x84, 0xE4)},
+      {QPalette::HighlightedText, Qt::white},
   };
   for (const auto& [role, colour] : roles) {
     dark.setColor(role, colour);

@@ -44,9 +44,12 @@ QRect textArea(const QLineEdit& box, QRect rect) {
   QStyleOptionFrame option;
   option.initFrom(&box);
   option.rect = rect;
-  option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+  option.lineWidth =
+      box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
   option.state |= QStyle::State_Sunken;
-  return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+  return box.style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+      .marginsRemoved(box.textMargins());
 }
 
 // A label's paper, of a size.
@@ -65,8 +68,8 @@ QImage unclipped(const QLabel& label) {
   p.setFont(label.font());
   p.setPen(label.palette().color(label.foregroundRole()));
   const bool wraps = label.wordWrap() && label.text().contains(QLatin1Char(' '));
-  const int flags = static_cast<int>(label.alignment()) | Qt::TextDontClip |
-                    (wraps ? Qt::TextWordWrap : 0);
+  const int flags =
+      static_cast<int>(label.alignment()) | Qt::TextDontClip | (wraps ? Qt::TextWordWrap : 0);
   p.drawText(QRect(QPoint(room, room), label.size()), flags, label.text());
   return image;
 }
@@ -109,8 +112,8 @@ class FitCheck {
       }
       checked_[control] = *text;
       EXPECT_EQ(standing(window, *control), "")
-          << control->objectName().toStdString() << " showing \"" << text->toStdString()
-          << "\" " << when;
+          << control->objectName().toStdString() << " showing \"" << text->toStdString() << "\" "
+          << when;
     }
   }
 
@@ -225,11 +228,11 @@ TEST_P(FontFit, EveryCaptionAndValueStandsWholeInItsBox) {
   }
   user->press(Qt::Key_Left);
   fit.checkChanged("at 59.95 m/s");
-  EXPECT_EQ(beaufort, (std::set<std::string>{
-                          "0 calm", "1 light air", "2 light breeze", "3 gentle breeze",
-                          "4 moderate breeze", "5 fresh breeze", "6 strong breeze",
-                          "7 moderate gale", "8 fresh gale", "9 strong gale", "10 whole gale",
-                          "11 storm", "12 hurricane"}));
+  EXPECT_EQ(beaufort,
+            (std::set<std::string>{"0 calm", "1 light air", "2 light breeze", "3 gentle breeze",
+                                   "4 moderate breeze", "5 fresh breeze", "6 strong breeze",
+                                   "7 moderate gale", "8 fresh gale", "9 strong gale",
+                                   "10 whole gale", "11 storm", "12 hurricane"}));
 
   // A building 1000 m high and 100 m wide carries the largest forces.
   tabTo("VScroll2");
@@ -255,7 +258,8 @@ TEST_P(FontFit, EveryCaptionAndValueStandsWholeInItsBox) {
 TEST_P(FontFit, EveryDigitTakesTheSameWidth) {
   const QFontMetricsF metrics(form->findChild<QLineEdit*>(QStringLiteral("Text2"))->font());
   for (char digit = '1'; digit <= '9'; ++digit) {
-    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(digit)), metrics.horizontalAdvance(QLatin1Char('0')))
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(digit)),
+              metrics.horizontalAdvance(QLatin1Char('0')))
         << digit;
   }
 }

@@ -20,7 +20,7 @@ struct FocusStop {
   const char* display;
 };
 constexpr FocusStop focusOrder[] = {
-    {"HScroll2", "Text2"}, {"VScroll1", "Text3"}, {"HScroll1", "Text1"},
+    {"HScroll2", "Text2"}, {"VScroll1", "Text3"},  {"HScroll1", "Text1"},
     {"VScroll2", "Text9"}, {"HScroll3", "Text10"},
 };
 
@@ -79,9 +79,10 @@ TEST_F(KeyboardTest, AClickOnTheThumbGivesABarTheFocusAndMovesNothing) {
 // (20.5 m/s), scale 10, class 3, 75 (7.5 m) and 400 (40 m).
 TEST_F(KeyboardTest, KeysMoveEachBarAsItsArrowsAndTrackPoint) {
   const std::pair<Qt::Key, const char*> keys[] = {
-      {Qt::Key_Right, "Right"},        {Qt::Key_Down, "Down"},     {Qt::Key_Left, "Left"},
-      {Qt::Key_Up, "Up"},              {Qt::Key_PageDown, "Page Down"},
-      {Qt::Key_PageUp, "Page Up"},     {Qt::Key_Home, "Home"},     {Qt::Key_End, "End"}};
+      {Qt::Key_Right, "Right"},        {Qt::Key_Down, "Down"},
+      {Qt::Key_Left, "Left"},          {Qt::Key_Up, "Up"},
+      {Qt::Key_PageDown, "Page Down"}, {Qt::Key_PageUp, "Page Up"},
+      {Qt::Key_Home, "Home"},          {Qt::Key_End, "End"}};
   const struct {
     const char* bar;
     int after[std::size(keys)];  // the position after each key, pressed alone

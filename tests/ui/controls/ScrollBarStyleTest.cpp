@@ -107,7 +107,8 @@ TEST(InstalledStyles, IncludeOneWithoutArrowButtons) {
     probe.resize(200, 25);
     found = found || test::WindowDriver::pointOf(&probe, QStyle::SC_ScrollBarAddLine).isNull();
   }
-  EXPECT_TRUE(found) << "installed: " << QStyleFactory::keys().join(QLatin1String(", ")).toStdString();
+  EXPECT_TRUE(found) << "installed: "
+                     << QStyleFactory::keys().join(QLatin1String(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(InstalledStyles, ScrollBarStyleTest,

@@ -46,8 +46,8 @@ TEST(WindowFont, EveryCaptionAndDisplayUsesTheCarriedFace) {
     const test::DesktopFont set(desktop.family, desktop.points);
     const Form1 form;
     const std::pair<const char*, const QByteArray*> expected[] = {
-        {"Label22", &regular}, {"Label5", &regular}, {"Text2", &regular},
-        {"Text11", &regular},  {"Label2", &bold},    {"Label24", &bold},  {"Label18", &bold},
+        {"Label22", &regular}, {"Label5", &regular}, {"Text2", &regular}, {"Text11", &regular},
+        {"Label2", &bold},     {"Label24", &bold},   {"Label18", &bold},
     };
     for (const auto& [name, header] : expected) {
       const auto* control = form.findChild<QWidget*>(QLatin1String(name));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -10,12 +11,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <string>
-#include <unistd.h>
 #include <utility>
 
 #include "support/ProcessMemory.h"
-#include "ui/window/Form1.h"
 #include "ui/pictures/TerrainPicture.h"
+#include "ui/window/Form1.h"
 
 namespace korbelin {
 namespace {
@@ -46,14 +46,14 @@ QByteArray gifAnnouncing(quint16 width, quint16 height) {
   };
   le16(width);
   le16(height);
-  gif.append("\x00\x00\x00", 3);                  // no colour table
-  gif.append(',');                                 // image descriptor
+  gif.append("\x00\x00\x00", 3);  // no colour table
+  gif.append(',');                // image descriptor
   le16(0);
   le16(0);
   le16(width);
   le16(height);
   gif.append('\x00');
-  gif.append("\x02\x02\x44\x01\x00;", 6);          // a scrap of LZW data, then the end
+  gif.append("\x02\x02\x44\x01\x00;", 6);  // a scrap of LZW data, then the end
   return gif;
 }
 
@@ -126,7 +126,8 @@ TEST(DecodeTerrainPicture, ReadsEveryGifWhoseFirstFrameIsWhole) {
 }
 
 TEST(DecodeTerrainPicture, ReadsAPictureLargerThan4096SquareWithinTheMemoryBound) {
-  const QImage large = decode(fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif")));
+  const QImage large =
+      decode(fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif")));
   ASSERT_EQ(large.size(), QSize(4100, 4200));
   EXPECT_EQ(large.pixelColor(4099, 0), QColor(0x20, 0x60, 0xA0));
   EXPECT_EQ(large.pixelColor(0, 4199), QColor(0x40, 0xA0, 0x40));
@@ -137,7 +138,8 @@ TEST(DecodeTerrainPicture, ReadsAPictureLargerThan4096SquareWithinTheMemoryBound
 TEST(DecodeTerrainPicture, LeavesTheReadersAllocationLimitAsItWas) {
   const int before = QImageReader::allocationLimit();
   QImageReader::setAllocationLimit(17);
-  EXPECT_FALSE(decode(fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif"))).isNull());
+  EXPECT_FALSE(
+      decode(fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif"))).isNull());
   EXPECT_EQ(QImageReader::allocationLimit(), 17);
   QImageReader::setAllocationLimit(before);
 }
@@ -220,7 +222,8 @@ TEST_F(PictureWindowTest, ShowsEveryFileWhoseFirstFrameIsWhole) {
   const std::pair<const char*, QByteArray> readable[] = {
       {"a newline after its trailer", gif + '\n'},
       {"no trailer", gif.chopped(1)},
-      {"4100 x 4200 pixels", fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif"))},
+      {"4100 x 4200 pixels",
+       fileBytes(QStringLiteral(KORBELIN_TEST_DATA "/two-colours-4100x4200.gif"))},
   };
   for (const auto& [name, bytes] : readable) {
     write(QStringLiteral("3.gif"), bytes);
@@ -272,7 +275,8 @@ TEST_F(PictureWindowTest, ShowsTheBuiltInPictureForAHostileFileAndWorksOn) {
       EXPECT_EQ(shown(form), builtIn);
       EXPECT_EQ(text(form, "Text12"), "643");
     }
-    const long long grown = (peakKnown ? test::peakResidentBytes() : test::residentBytes()) - before;
+    const long long grown =
+        (peakKnown ? test::peakResidentBytes() : test::residentBytes()) - before;
     if (!test::underAddressSanitizer) {
       EXPECT_LT(grown, memoryBound) << "resident memory grew by " << grown << " bytes";
     }

@@ -7,10 +7,10 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/window/Form1.h"
+#include "support/WindowDriver.h"
 #include "ui/canvas/QtPlotCanvas.h"
 #include "ui/pictures/TerrainPicture.h"
-#include "support/WindowDriver.h"
+#include "ui/window/Form1.h"
 
 namespace korbelin {
 namespace {
@@ -50,10 +50,11 @@ class Form1Test : public testing::Test {
 
 TEST_F(Form1Test, StartsWithTheDefaultsShownAndThePlotDrawn) {
   const std::pair<const char*, const char*> shown[] = {
-      {"Text3", "10"},     {"Text1", "3"},       {"Text2", "20.5"},   {"Text9", "7.5"},
-      {"Text10", "40"},    {"Label24", "7 moderate gale"},           {"Text4", "13.51"},
-      {"Text5", "12.72"},  {"Text6", "11.36"},   {"Text7", "9.01"},   {"Text8", "5"},
-      {"Label5", "300"},   {"Label6", "30"},     {"Label9", "3"},     {"Text11", "30192"},
+      {"Text3", "10"},    {"Text1", "3"},     {"Text2", "20.5"},
+      {"Text9", "7.5"},   {"Text10", "40"},   {"Label24", "7 moderate gale"},
+      {"Text4", "13.51"}, {"Text5", "12.72"}, {"Text6", "11.36"},
+      {"Text7", "9.01"},  {"Text8", "5"},     {"Label5", "300"},
+      {"Label6", "30"},   {"Label9", "3"},    {"Text11", "30192"},
       {"Text12", "3079"},
   };
   for (const auto& [name, value] : shown) {
@@ -78,27 +79,27 @@ TEST_F(Form1Test, PlacesEveryControlAtItsPlaceInTwips) {
     const char* name;
     int left, top, width, height;
   } layout[] = {
-      {"Label2", 0, 360, 2175, 375},     {"HScroll2", 2160, 360, 4695, 375},
-      {"Label24", 2160, 720, 4695, 375}, {"Label13", 0, 855, 375, 255},
-      {"Label14", 360, 840, 735, 255},   {"Label5", 0, 1080, 375, 375},
-      {"Text2", 360, 1080, 735, 375},    {"Label6", 0, 1800, 375, 375},
-      {"Text4", 360, 1800, 735, 375},    {"Label7", 0, 2520, 375, 375},
-      {"Text5", 360, 2520, 735, 375},    {"Label8", 0, 3240, 375, 375},
-      {"Text6", 360, 3240, 735, 375},    {"Label9", 0, 3960, 375, 375},
-      {"Text7", 360, 3960, 735, 375},    {"Label12", 0, 4680, 375, 375},
-      {"Text8", 360, 4680, 735, 375},    {"Label11", 1080, 1080, 375, 375},
+      {"Label2", 0, 360, 2175, 375},        {"HScroll2", 2160, 360, 4695, 375},
+      {"Label24", 2160, 720, 4695, 375},    {"Label13", 0, 855, 375, 255},
+      {"Label14", 360, 840, 735, 255},      {"Label5", 0, 1080, 375, 375},
+      {"Text2", 360, 1080, 735, 375},       {"Label6", 0, 1800, 375, 375},
+      {"Text4", 360, 1800, 735, 375},       {"Label7", 0, 2520, 375, 375},
+      {"Text5", 360, 2520, 735, 375},       {"Label8", 0, 3240, 375, 375},
+      {"Text6", 360, 3240, 735, 375},       {"Label9", 0, 3960, 375, 375},
+      {"Text7", 360, 3960, 735, 375},       {"Label12", 0, 4680, 375, 375},
+      {"Text8", 360, 4680, 735, 375},       {"Label11", 1080, 1080, 375, 375},
       {"Picture1", 1440, 1080, 5415, 4335}, {"Label10", 6120, 5400, 735, 375},
-      {"Label4", 300, 5460, 765, 315},   {"Text3", 360, 5760, 735, 375},
-      {"VScroll1", 360, 6120, 735, 1815}, {"Label1", 1440, 5760, 1815, 375},
-      {"Text1", 3240, 5760, 375, 375},   {"HScroll1", 3600, 5760, 3255, 375},
-      {"Image1", 1440, 6480, 5415, 1455}, {"Label15", 7200, 360, 1215, 375},
-      {"Text9", 7200, 1095, 735, 375},   {"Label20", 7920, 1260, 375, 195},
-      {"Label16", 7200, 1470, 1095, 345}, {"VScroll2", 7200, 1800, 1095, 2175},
-      {"HScroll3", 7200, 4320, 1095, 375}, {"Label17", 7200, 4740, 1095, 315},
-      {"Text10", 7200, 5040, 735, 375},  {"Label21", 7920, 5250, 375, 165},
-      {"Label22", 7155, 5745, 1305, 450}, {"Label18", 7200, 6150, 1095, 345},
-      {"Text11", 7200, 6480, 1080, 375}, {"Label19", 7200, 6840, 1095, 375},
-      {"Label23", 7200, 7380, 1095, 195}, {"Text12", 7200, 7560, 1095, 375},
+      {"Label4", 300, 5460, 765, 315},      {"Text3", 360, 5760, 735, 375},
+      {"VScroll1", 360, 6120, 735, 1815},   {"Label1", 1440, 5760, 1815, 375},
+      {"Text1", 3240, 5760, 375, 375},      {"HScroll1", 3600, 5760, 3255, 375},
+      {"Image1", 1440, 6480, 5415, 1455},   {"Label15", 7200, 360, 1215, 375},
+      {"Text9", 7200, 1095, 735, 375},      {"Label20", 7920, 1260, 375, 195},
+      {"Label16", 7200, 1470, 1095, 345},   {"VScroll2", 7200, 1800, 1095, 2175},
+      {"HScroll3", 7200, 4320, 1095, 375},  {"Label17", 7200, 4740, 1095, 315},
+      {"Text10", 7200, 5040, 735, 375},     {"Label21", 7920, 5250, 375, 165},
+      {"Label22", 7155, 5745, 1305, 450},   {"Label18", 7200, 6150, 1095, 345},
+      {"Text11", 7200, 6480, 1080, 375},    {"Label19", 7200, 6840, 1095, 375},
+      {"Label23", 7200, 7380, 1095, 195},   {"Text12", 7200, 7560, 1095, 375},
   };
   EXPECT_EQ(form->size(), QSize(570, 551));
   for (const auto& c : layout) {
@@ -120,9 +121,9 @@ TEST_F(Form1Test, PlacesEveryControlAtItsPlaceInTwips) {
 
 TEST_F(Form1Test, EveryBarAndDisplayHasAnAccessibleNameWithItsUnit) {
   const std::pair<const char*, const char*> names[] = {
-      {"HScroll2", "m/s"}, {"VScroll2", "m"},  {"HScroll3", "m"},  {"Text2", "m/s"},
-      {"Text4", "m/s"},    {"Text8", "m/s"},   {"Text9", "m"},     {"Text11", "N"},
-      {"Text12", "kgf"},   {"Label5", "m"},    {"VScroll1", "scale"}, {"HScroll1", "class"},
+      {"HScroll2", "m/s"}, {"VScroll2", "m"}, {"HScroll3", "m"},     {"Text2", "m/s"},
+      {"Text4", "m/s"},    {"Text8", "m/s"},  {"Text9", "m"},        {"Text11", "N"},
+      {"Text12", "kgf"},   {"Label5", "m"},   {"VScroll1", "scale"}, {"HScroll1", "class"},
   };
   for (const auto& [name, unit] : names) {
     // As a screen reader reads it.
@@ -143,7 +144,9 @@ TEST_F(Form1Test, VelocityBarSetsTheVelocityAndItsBeaufortCaption) {
     const char* velocity;
     const char* caption;
   } cases[] = {
-      {0, "0", "0 calm"}, {1, "0.05", "0 calm"}, {45, "2.25", "2 light breeze"},
+      {0, "0", "0 calm"},
+      {1, "0.05", "0 calm"},
+      {45, "2.25", "2 light breeze"},
       {1200, "60", "12 hurricane"},
   };
   for (const auto& c : cases) {
@@ -163,8 +166,9 @@ TEST_F(Form1Test, HeightBarSetsTheBuildingHeightAndForce) {
     const char* newton;
     const char* kgf;
   } cases[] = {
-      {10000, "1000", "24622142", "2510760"}, {0, "0", "0", "0"},   {1, "0.1", nullptr, nullptr},
-      {29, "2.9", "6302", "643"},             {301, "30.1", "211862", "21604"},
+      {10000, "1000", "24622142", "2510760"}, {0, "0", "0", "0"},
+      {1, "0.1", nullptr, nullptr},           {29, "2.9", "6302", "643"},
+      {301, "30.1", "211862", "21604"},
   };
   for (const auto& c : cases) {
     bar("VScroll2")->setValue(c.position);
@@ -254,7 +258,8 @@ TEST_F(Form1Test, ArrowsAndTrackStepTheBarsAsDrawn) {
   QTest::mouseClick(height, Qt::LeftButton, {}, thumb - QPoint(0, 30));  // track above it
   EXPECT_EQ(height->value(), 5000);
 
-  QTest::mouseClick(height, Qt::LeftButton, {}, WindowDriver::pointOf(height, QStyle::SC_ScrollBarSlider));
+  QTest::mouseClick(height, Qt::LeftButton, {},
+                    WindowDriver::pointOf(height, QStyle::SC_ScrollBarSlider));
   QTest::keyClick(height, Qt::Key_Down);
   EXPECT_EQ(height->value(), 4999);
   QTest::keyClick(height, Qt::Key_Up);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/DisplayChecks.h"
 #include "support/ProcessMemory.h"
 #include "support/WindowDriver.h"
-#include "support/DisplayChecks.h"
 #include "ui/window/Form1.h"
 
 namespace korbelin {
@@ -27,7 +27,7 @@ TEST(Soak, TwentyThousandRandomEventsLeaveTheWindowSoundAndItsMemoryFlat) {
 
   constexpr int events = 20000;
   constexpr int warmUp = 1000;
-  constexpr int paintEvery = 25;   // the window repaints as it would between a person's moves
+  constexpr int paintEvery = 25;  // the window repaints as it would between a person's moves
   constexpr int checkEvery = 250;
   long long afterWarmUp = 0;
   for (int event = 1; event <= events; ++event) {
@@ -38,7 +38,8 @@ TEST(Soak, TwentyThousandRandomEventsLeaveTheWindowSoundAndItsMemoryFlat) {
     if (event % checkEvery == 0) {
       const std::vector<std::string> faults =
           test::displayFaults([&window](DisplayId display) { return window.text(display); });
-      ASSERT_TRUE(faults.empty()) << "after event " << event << ", " << what << ": " << faults.front();
+      ASSERT_TRUE(faults.empty()) << "after event " << event << ", " << what << ": "
+                                  << faults.front();
       ASSERT_TRUE(window.showsATerrainPicture()) << "after event " << event << ", " << what;
     }
     if (event == warmUp) {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/WindowDriver.h"
 #include "support/DisplayChecks.h"
 #include "support/HandlerHarness.h"
+#include "support/WindowDriver.h"
 #include "ui/window/Form1.h"
 
 namespace korbelin {
