@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the tiny seed GIFs of fuzz/corpus/: each a few dozen bytes, each
-using one more part of the format, so that the fuzzer starts from every kind
-of block. Run from anywhere; the files are committed, so only to change them."""
+"""Writes the seed GIFs of fuzz/corpus/: each using one more part of the
+format, so that the fuzzer starts from every kind of block. All but one are a
+few dozen bytes; the last is a small picture whose image data runs on far
+past its pixels, so that the fuzzer starts from a long image stream. Run from anywhere; the files are committed, so only to change them."""
 
 import pathlib
 import struct
@@ -89,6 +90,9 @@ seeds = {
     "animated.gif": screen(b"GIF89a", 3, 2, four) + looping(0) +
     graphic_control(10, transparent=0) + image(0, 0, 3, 2, [0, 1, 2, 3, 2, 1]) +
     graphic_control(10, disposal=2) + image(1, 0, 2, 2, [3, 3, 3, 3]) + b";",
+    # 120 x 40 pixels, then image data that runs on for some 512 KiB: one
+    # colour again and again, a clear code before each.
+    "run-on.gif": screen(b"GIF89a", 120, 40, four) + image(0, 0, 120, 40, [1] * 700000) + b";",
 }
 
 folder = pathlib.Path(__file__).resolve().parent / "corpus"

@@ -13,5 +13,8 @@ fuzzer=build/fuzz/fuzz/korbelin_terrain_picture_fuzzer
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+# Inputs up to 4 MiB, so that a long image stream fits; an input that takes
+# more than 2 s is a finding, for no file should stall the window.
+"$fuzzer" -max_total_time="$seconds" -max_len=4194304 -rss_limit_mb=2048 -timeout=2 \
+  -print_final_stats=1 \
   -artifact_prefix=build/fuzz/ "$work" fuzz/corpus assets/terrain/gif
