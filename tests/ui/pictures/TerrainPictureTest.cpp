@@ -354,6 +354,18 @@ TEST_F(LoadTerrainPicture, ShowsAFramePlacedOnALargeScreen) {
   EXPECT_EQ(inBox.pixel(0, 0), grey);
 }
 
+// A colour that the control block before the frame names transparent is
+// transparent, and so is the screen outside the frame.
+TEST_F(LoadTerrainPicture, ShowsATransparentColourAsTransparent) {
+  const QByteArray gif = screen(3, 1, palette) + QByteArray("!\xf9\x04\x01\x00\x00\x02\x00", 8) +
+                         image(QRect(0, 0, 2, 1), 2, literalLzw(2, {1, 2})) + ';';
+  const QImage shown = loaded(gif, QSize(3, 1));
+  ASSERT_EQ(shown.size(), QSize(3, 1));
+  EXPECT_EQ(shown.pixel(0, 0), red);
+  EXPECT_EQ(qAlpha(shown.pixel(1, 0)), 0);
+  EXPECT_EQ(qAlpha(shown.pixel(2, 0)), 0);
+}
+
 // A screen of 8000 x 8000 around one pixel: the memory is the frame's and
 // the box's, not the screen's 244 MiB.
 TEST_F(LoadTerrainPicture, AHugeScreenCostsOnlyTheMemoryOfItsFrame) {
