@@ -27,8 +27,8 @@ namespace {
 // decoded. Qt's own reader goes on decoding whatever data follows.
 
 // giflib's reads, from the open file, no further than the file bound. Keeps
-// the last byte read: giflib reads a frame's LZW code size last of all that
-// it reads for the frame's descriptor, and does not check it.
+// the last byte read: the last byte that giflib reads for a frame's
+// descriptor is its LZW minimum code size, which giflib lets pass below 2.
 struct FileInput {
   QFile* file = nullptr;
   qint64 taken = 0;
@@ -198,7 +198,8 @@ QImage placedInBox(const FirstFrame& frame, QSize box) {
              : picture;
 }
 
-// A picture file as it stands on disk: the same key means the same bytes.
+// A picture file as it stands on disk, and the box it was shown in: a file
+// whose key is unchanged is taken to hold the same bytes.
 struct FileKey {
   QString path;
   dev_t device = 0;
