@@ -8,9 +8,13 @@ expected='korbelin: no display to open the window on: DISPLAY or WAYLAND_DISPLAY
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
-# An X display number that no server here listens on.
-n=99
-while [[ -e /tmp/.X11-unix/X$n ]]; do n=$((n + 1)); done
+# An X display number that no server here listens on, at its path or in the
+# abstract namespace (which servers in other file systems share), and far
+# from the numbers that test X servers take.
+n=7000
+while [[ -e /tmp/.X11-unix/X$n ]] || grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; do
+  n=$((n + 1))
+done
 
 failed=0
 check() {
