@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the tiny seed GIFs of fuzz/corpus/: each a few dozen bytes, each
-using one more part of the format, so that the fuzzer starts from every kind
-of block. Run from anywhere; the files are committed, so only to change them."""
+"""Writes the seed GIFs of fuzz/corpus/: each using one more part of the
+format, so that the fuzzer starts from every kind of block. All but one are a
+few dozen bytes; the last is a small picture whose image data runs on far
+past its pixels, so that the fuzzer starts from a long image stream. Run from anywhere; the files are committed, so only to change them."""
 
 import pathlib
 import struct
@@ -28,6 +29,51 @@ def lzw(pixels, min_code_size):
             nbits -= 8
     if nbits:
         out.append(bits & 0xFF)
+    return sub_blocks(min_code_size, out)
+
+
+def one_colour_lzw(colour, pixels, min_code_size=2):
+    """GIF LZW data of pixels of one colour: each code one pixel longer than
+    the one before, with a clear code before each cycle of the code table,
+    so that a few bytes stand for millions of pixels."""
+    clear = 1 << min_code_size
+    codes = []
+    width = min_code_size + 1
+    free = 4096
+    run = 0
+    left = pixels
+    while left > 0:
+        if free >= 4094:
+            codes += [(clear, width), (colour, min_code_size + 1)]
+            width = min_code_size + 1
+            free = clear + 2
+            left -= 1
+            run = 2
+            continue
+        take = min(run, left)
+        codes.append((colour if take == 1 else clear + take, width))
+        left -= take
+        run += 1
+        free += 1
+        if free == 1 << width and width < 12:
+            width += 1
+    codes += [(clear, width), (clear + 1, min_code_size + 1)]
+    bits = 0
+    nbits = 0
+    out = bytearray()
+    for code, w in codes:
+        bits |= code << nbits
+        nbits += w
+        while nbits >= 8:
+            out.append(bits & 0xFF)
+            bits >>= 8
+            nbits -= 8
+    if nbits:
+        out.append(bits & 0xFF)
+    return sub_blocks(min_code_size, out)
+
+
+def sub_blocks(min_code_size, out):
     blocks = bytearray([min_code_size])
     for i in range(0, len(out), 255):
         chunk = out[i:i + 255]
@@ -89,6 +135,12 @@ seeds = {
     "animated.gif": screen(b"GIF89a", 3, 2, four) + looping(0) +
     graphic_control(10, transparent=0) + image(0, 0, 3, 2, [0, 1, 2, 3, 2, 1]) +
     graphic_control(10, disposal=2) + image(1, 0, 2, 2, [3, 3, 3, 3]) + b";",
+    # 120 x 40 pixels, then image data that runs on for some 2 MiB: cycles
+    # of the code table, one colour, a clear code before each, standing for
+    # some 3,000 million pixels. A decoder that reads on past the picture
+    # takes longer over them than the fuzzer's timeout.
+    "run-on.gif": screen(b"GIF89a", 120, 40, four) + b"," + struct.pack("<HHHHB", 0, 0, 120, 40, 0) +
+    one_colour_lzw(1, 120 * 40 + 370 * 8_370_000) + b";",
 }
 
 folder = pathlib.Path(__file__).resolve().parent / "corpus"

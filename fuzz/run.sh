@@ -13,5 +13,9 @@ fuzzer=build/fuzz/fuzz/korbelin_terrain_picture_fuzzer
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+# Inputs up to 4 MiB, so that a long image stream fits. An input that takes
+# more than 10 s is a finding: the largest picture allowed, 8192 x 8192
+# pixels, takes some 6 s here under the sanitizers.
+"$fuzzer" -max_total_time="$seconds" -max_len=4194304 -rss_limit_mb=2048 -timeout=10 \
+  -print_final_stats=1 \
   -artifact_prefix=build/fuzz/ "$work" fuzz/corpus assets/terrain/gif

@@ -5,7 +5,8 @@
 // (the terrain illustrations), or with --alpha "KTA1" RGB with straight
 // alpha (the window icon). The program's resources hold it uncompressed, so
 // that a picture is shown straight from read-only data.
-// Usage: korbelin_picture_pack [--alpha] INPUT.png OUTPUT
+// With --size WxH the picture is first scaled smoothly to that size.
+// Usage: korbelin_picture_pack [--alpha | --size WxH] INPUT.png OUTPUT
 #include <QFile>
 #include <QImage>
 #include <cstdio>
@@ -13,14 +14,22 @@
 
 int main(int argc, char* argv[]) {
   const bool alpha = argc == 4 && std::strcmp(argv[1], "--alpha") == 0;
-  if (argc != (alpha ? 4 : 3)) {
-    std::fprintf(stderr, "usage: %s [--alpha] INPUT.png OUTPUT\n", argv[0]);
+  const bool sized = argc == 5 && std::strcmp(argv[1], "--size") == 0;
+  int width = 0;
+  int height = 0;
+  if ((argc != (alpha ? 4 : 3) && !sized) ||
+      (sized &&
+       (std::sscanf(argv[2], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0))) {
+    std::fprintf(stderr, "usage: %s [--alpha | --size WxH] INPUT.png OUTPUT\n", argv[0]);
     return 2;
   }
   const char* input = argv[argc - 2];
   const char* output = argv[argc - 1];
-  const QImage picture = QImage(QString::fromLocal8Bit(input))
-                             .convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  QImage picture = QImage(QString::fromLocal8Bit(input))
+                       .convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  if (sized && !picture.isNull()) {
+    picture = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
   if (picture.isNull()) {
     std::fprintf(stderr, "%s: cannot read %s\n", argv[0], input);
     return 1;

@@ -1,7 +1,9 @@
 #include "ui/window/Form1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "model/NumberForms.h"
@@ -26,6 +28,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowIcon(
       QIcon(QPixmap::fromImage(unpackPicture(QStringLiteral(":/korbelin/icon/korbelin.rgba")))));
   setFixedSize(innerWidthTwips / twipsPerPixel, innerHeightTwips / twipsPerPixel);
+  // The carried font is the application's too, before any control is made:
+  // a control lays out its first text in the application's font, which
+  // would otherwise load a desktop font that the window never shows.
+  QApplication::setFont(windowFont(Face::standard));
   setFont(windowFont(Face::standard));
   createControls();
   // The plot is drawn through a record of its texts, which tells readers
@@ -82,7 +88,11 @@ void Form1::Displays::show(DisplayId display, std::string_view text) {
 }
 
 void Form1::showTerrainPicture(int roughnessClass) {
-  Image1->setPixmap(QPixmap::fromImage(loadTerrainPicture(roughnessClass)));
+  // The picture at the box's size in the pixels of the window's screen, so
+  // that it shows unscaled.
+  const qreal ratio = screen() != nullptr ? screen()->devicePixelRatio() : 1.0;
+  const QSize box = (QSizeF(Image1->size()) * ratio).toSize();
+  Image1->setPixmap(QPixmap::fromImage(loadTerrainPicture(roughnessClass, box)));
   const RoughnessClass* row = roughnessClassRow(roughnessClass);
   const QString terrain =
       row ? QString::fromUtf8(row->terrain.data(), static_cast<qsizetype>(row->terrain.size()))
