@@ -9,11 +9,11 @@
 namespace korbelin {
 
 // Whether an event tells a widget that the device pixel ratio of its window
-// may have changed. Qt 6.6 added QEvent::DevicePixelRatioChange, sent on a
-// move to a screen of another ratio and on a change of the screen's own
-// ratio; before it a widget hears only QEvent::ScreenChangeInternal, on a
-// move to another screen. From 6.6 on, a move may no longer repaint a widget
-// whose window is already exposed, so the event is the one sure sign.
+// may have changed. Qt 6.6 added QEvent::DevicePixelRatioChange, sent to the
+// widgets of a window whose ratio changed, on a move to a screen of another
+// ratio or a change of the screen's own, and sent before the window's change
+// of screen is told; Qt 6.4 and 6.5 tell a widget only of the move, by
+// QEvent::ScreenChangeInternal, with the new ratio already in force.
 inline bool announcesPixelRatioChange(QEvent::Type type) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
   if (type == QEvent::DevicePixelRatioChange) {
