@@ -100,13 +100,17 @@ std::vector<QRgb> inkAcross(const QImage& image, int row) {
 // On a screen of ratio 2 the plot shows its whole area in twice as many
 // device pixels each way, sharp: a line one pixel wide covers exactly two
 // device pixels, black, with nothing grey beside it; so does one drawn
-// before the window came there.
+// before the window came there, where there is a screen of ratio 1 to come
+// from. Also on a real desktop (PlotOnAScaledWaylandOutput).
 TEST(Screens, OnARatio2ScreenThePlotShowsSharpDevicePixels) {
-  if (!severalRatios()) {
-    GTEST_SKIP() << "needs screens of several pixel ratios, as the ScreensOfOtherRatios test sets";
+  if (screenOfRatio(2) == nullptr) {
+    GTEST_SKIP() << "needs a screen of ratio 2, as the ScreensOfOtherRatios test sets";
   }
   for (const bool movedThere : {false, true}) {
     SCOPED_TRACE(movedThere ? "moved there" : "opened there");
+    if (movedThere && screenOfRatio(1) == nullptr) {
+      continue;
+    }
     QWidget window;
     window.setFixedSize(400, 320);
     QtPlotCanvas plot(QSize(361, 289), &window);
