@@ -39,6 +39,7 @@
 #include "model/WindModel.h"
 #include "plot/PlotMapping.h"
 #include "plot/ProfilePlot.h"
+#include "support/Screens.h"
 #include "ui/canvas/QtPlotCanvas.h"
 #include "ui/canvas/VectorState.h"
 #include "ui/window/Form1.h"
@@ -96,22 +97,12 @@ QImage backingStore(qreal ratio) {
   return image;
 }
 
-// A screen of the given device pixel ratio, if the platform has one.
-QScreen* screenOfRatio(qreal ratio) {
-  for (QScreen* screen : QGuiApplication::screens()) {
-    if (screen->devicePixelRatio() == ratio) {
-      return screen;
-    }
-  }
-  return nullptr;
-}
-
 // A top-level window on a screen of the given ratio, for the canvas to live
 // in as it does in the program's window.
 class WindowOnScreen {
  public:
   explicit WindowOnScreen(qreal ratio) {
-    if (QScreen* screen = screenOfRatio(ratio)) {
+    if (QScreen* screen = korbelin::test::screenOfRatio(ratio)) {
       window.setScreen(screen);
       window.move(screen->geometry().topLeft());
     }
@@ -328,12 +319,15 @@ int showFirstFrame(Window& window) {
 
 }  // namespace
 
-// Two screens, at device pixel ratios 1 and 2, the first the primary.
+// Two screens, the first the primary, at device pixel ratios 1 and 2 by
+// Qt's own scale factors: from Qt 6.8 on, the offscreen platform gives its
+// windows ratio 1 whatever ratio its screens report.
 constexpr char twoScreens[] = R"({"screens": [
   {"name": "ratio1", "x": 0, "y": 0, "width": 1920, "height": 1080,
    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-  {"name": "ratio2", "x": 1920, "y": 0, "width": 1920, "height": 1080,
-   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})";
+  {"name": "ratio2", "x": 1920, "y": 0, "width": 3840, "height": 2160,
+   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+constexpr char twoScreensScales[] = "ratio1=1;ratio2=2";
 
 int main(int argc, char* argv[]) {
   // Without a platform named, the offscreen one with a screen of each ratio.
@@ -345,6 +339,7 @@ int main(int argc, char* argv[]) {
         config.write(twoScreens) == static_cast<qint64>(sizeof twoScreens - 1)) {
       config.close();
       qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+      qputenv("QT_SCREEN_SCALE_FACTORS", twoScreensScales);
     } else {
       qputenv("QT_QPA_PLATFORM", "offscreen");
     }

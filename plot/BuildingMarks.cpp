@@ -21,9 +21,9 @@ constexpr double markXDivisor = 1.6;
 void printPressureMark(const WindModel& m, PlotCanvas& canvas, double z, double v) {
   canvas.setCurrentX(static_cast<float>(static_cast<double>(canvas.outerWidth()) / markXDivisor));
   canvas.setCurrentY(static_cast<float>(plotY(m, canvas, z) - pressureMarkRaise));
-  const std::array<PrintItem, 3> items{pressureMarkText, roundHalfEven(windPressure(m, v), 0),
-                                       std::string_view(" N/m2")};
-  canvas.printItems(items, true);
+  const PressureMark mark{z, roundHalfEven(windPressure(m, v), 0)};
+  const std::array<PrintItem, 3> items{pressureMarkText, mark.pressure, std::string_view(" N/m2")};
+  canvas.printPressureMark(items, mark);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ void drawBuilding(const WindModel& m, PlotCanvas& canvas, Rgb colour);
 
 // One line "Pressure <N/m2> N/m2" 200 twips above each height the building
 // strictly exceeds, in the order d3, d2, 20 m, 10 m, d1; the 20 m and 10 m
-// marks only above scale setting 3. Pressures are rounded half to even to
+// marks only above scale setting 3, each printed as a pressure mark of its
+// level (PlotCanvas::printPressureMark). Pressures are rounded half to even to
 // whole N/m2. Calls the velocity laws, so it stores m.frictionVelocity and
 // m.velocityAtD1.
 void drawPressureMarks(WindModel& m, PlotCanvas& canvas);

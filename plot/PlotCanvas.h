@@ -30,6 +30,14 @@ using PrintItem = std::variant<std::string_view, double>;
 // The text an item draws.
 std::string printItemText(const PrintItem& item);
 
+// What a pressure mark stands for: the height of the level it belongs to, in
+// m, and the wind pressure there, in N/m2 as printed.
+struct PressureMark {
+  double height = 0.0;
+  double pressure = 0.0;
+  friend constexpr bool operator==(const PressureMark&, const PressureMark&) = default;
+};
+
 // The persistent drawing surface of the plot, addressed in twips (x to the
 // right, y downwards, (0, 0) the inner top-left corner). Coordinates may lie
 // anywhere; what falls outside the area is clipped. The surface keeps a
@@ -60,6 +68,13 @@ class PlotCanvas {
   // point then goes to x 0 and one text line below the line's top; otherwise it
   // stays at the right end of the last item.
   virtual void printItems(std::span<const PrintItem> items, bool endsLine) = 0;
+  // A line of text, as printItems with endsLine, that stands for a pressure
+  // mark: a canvas that keeps a record of its drawing keeps what the line
+  // means with it; any other just prints it.
+  virtual void printPressureMark(std::span<const PrintItem> items, const PressureMark& mark) {
+    static_cast<void>(mark);
+    printItems(items, true);
+  }
   // The area's outer size in twips, border included.
   [[nodiscard]] virtual float outerWidth() const = 0;
   [[nodiscard]] virtual float outerHeight() const = 0;

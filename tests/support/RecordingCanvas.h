@@ -4,12 +4,14 @@
 // arguments, the pen width in force and where the current point went, for
 // tests of anything that draws on the plot. Text output is laid out with a
 // fixed metric: every character is charWidth twips wide and a line of text
-// is lineHeight twips high.
+// is lineHeight twips high. It writes the plot's display list as a canvas
+// does, every mark as though it touched the picture.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -17,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "plot/DisplayList.h"
 #include "plot/PlotCanvas.h"
 
 namespace korbelin::test {
@@ -51,6 +54,7 @@ struct CanvasRecord {
   int penWidth = 1;    // the pen width the operation draws with; setPenWidth: the new one
   std::string text{};  // printItems: the whole line as drawn
   bool endsLine = false;
+  std::optional<PressureMark> pressure{};  // printItems of a pressure mark: what it stands for
 
   friend bool operator==(const CanvasRecord&, const CanvasRecord&) = default;
 };
@@ -68,6 +72,9 @@ inline void PrintTo(const CanvasRecord& r, std::ostream* out) {
        << ", " << r.dy << ") rgb " << r.colour.value() << " pen " << r.penWidth;
   if (r.op == CanvasOp::printItems) {
     *out << " \"" << r.text << "\"" << (r.endsLine ? " ends line" : "");
+    if (r.pressure) {
+      *out << " pressure " << r.pressure->pressure << " at " << r.pressure->height << " m";
+    }
   }
 }
 
@@ -81,16 +88,19 @@ class RecordingCanvas final : public PlotCanvas {
 
   void clear() override {
     cursor_.moveTo(0.0F, 0.0F);
+    drawn_.clear();
     add({.op = CanvasOp::clear});
   }
   void drawLine(float x1, float y1, float x2, float y2) override {
     cursor_.moveTo(x2, y2);
+    drawn_.addLine(x1, y1, x2, y2, cursor_.penWidth);
     add({.op = CanvasOp::drawLine, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
   }
   void drawLineBy(float dx, float dy) override {
     const float x1 = cursor_.x;
     const float y1 = cursor_.y;
     cursor_.moveTo(x1 + dx, y1 + dy);
+    drawn_.addLine(x1, y1, cursor_.x, cursor_.y, cursor_.penWidth);
     add({.op = CanvasOp::drawLineBy,
          .x1 = x1,
          .y1 = y1,
@@ -101,10 +111,12 @@ class RecordingCanvas final : public PlotCanvas {
   }
   void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override {
     cursor_.moveTo(x2, y2);
+    drawn_.addSpan(x1, y1, x2, y2, cursor_.penWidth, colour);
     add({.op = CanvasOp::fillBox, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour});
   }
   void plotPoint(float x, float y, Rgb colour) override {
     cursor_.moveTo(x, y);
+    drawn_.addSpan(x, y, x, y, cursor_.penWidth, colour);
     add({.op = CanvasOp::plotPoint, .x1 = x, .y1 = y, .colour = colour});
   }
   void setPenWidth(int width) override {
@@ -120,16 +132,10 @@ class RecordingCanvas final : public PlotCanvas {
     add({.op = CanvasOp::setCurrentY, .y1 = y});
   }
   void printItems(std::span<const PrintItem> items, bool endsLine) override {
-    CanvasRecord record{.op = CanvasOp::printItems, .x1 = cursor_.x, .y1 = cursor_.y};
-    cursor_.printLine(items, endsLine, lineHeight,
-                      [&record](const std::string& text, float, float) {
-                        record.text += text;
-                        return charWidth * static_cast<float>(text.size());
-                      });
-    record.x2 = cursor_.x;
-    record.y2 = cursor_.y;
-    record.endsLine = endsLine;
-    add(std::move(record));
+    printLine(items, endsLine, std::nullopt);
+  }
+  void printPressureMark(std::span<const PrintItem> items, const PressureMark& mark) override {
+    printLine(items, true, mark);
   }
   [[nodiscard]] float outerWidth() const override { return width_; }
   [[nodiscard]] float outerHeight() const override { return height_; }
@@ -161,12 +167,31 @@ class RecordingCanvas final : public PlotCanvas {
     }
     return out;
   }
+  // What a canvas would have recorded of the drawing since the last clear.
+  [[nodiscard]] const DisplayList& displayList() const { return drawn_; }
   [[nodiscard]] float currentX() const { return cursor_.x; }
   [[nodiscard]] float currentY() const { return cursor_.y; }
   [[nodiscard]] int penWidth() const { return cursor_.penWidth; }
   void forgetRecords() { records_.clear(); }
 
  private:
+  void printLine(std::span<const PrintItem> items, bool endsLine,
+                 std::optional<PressureMark> pressure) {
+    CanvasRecord record{
+        .op = CanvasOp::printItems, .x1 = cursor_.x, .y1 = cursor_.y, .pressure = pressure};
+    cursor_.printLine(items, endsLine, lineHeight, [&](const PrintItem& item, float x, float y) {
+      const std::string text = printItemText(item);
+      record.text += text;
+      drawn_.addPrinted(item, x, y);
+      return charWidth * static_cast<float>(text.size());
+    });
+    drawn_.endPrintedLine(pressure ? &*pressure : nullptr);
+    record.x2 = cursor_.x;
+    record.y2 = cursor_.y;
+    record.endsLine = endsLine;
+    add(std::move(record));
+  }
+
   void add(CanvasRecord record) {
     record.penWidth = cursor_.penWidth;
     records_.push_back(std::move(record));
@@ -176,6 +201,7 @@ class RecordingCanvas final : public PlotCanvas {
   float height_ = 4335.0F;  // twips
   CanvasCursor cursor_;
   std::vector<CanvasRecord> records_;
+  DisplayList drawn_;
 };
 
 }  // namespace korbelin::test

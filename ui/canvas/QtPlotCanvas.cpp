@@ -3,11 +3,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
+#include <QTimer>
 
 #include "ui/canvas/PenRasteriser.h"
-#include "ui/canvas/SpriteCompositing.h"
 #include "ui/canvas/VectorState.h"
+#include "ui/controls/QtVersions.h"
 #include "ui/controls/Twips.h"
 
 namespace korbelin {
@@ -27,20 +27,81 @@ QtPlotCanvas::QtPlotCanvas(QSize size, QWidget* parent)
 
 QtPlotCanvas::~QtPlotCanvas() = default;
 
+template <class Drawing>
+void QtPlotCanvas::throughQt(Drawing&& drawing) {
+  drawing();
+  clearUpperVectorState();
+}
+
 void QtPlotCanvas::setBufferDevicePixelRatio(qreal ratio) { drawAgainAt(ratio); }
 
 // Every mark since the last clear, drawn again at the new ratio; text
-// sprites are rendered afresh at it.
+// sprites are rendered afresh at it. Past the list's bound the old picture
+// is scaled instead.
 void QtPlotCanvas::drawAgainAt(qreal ratio) {
-  sprites.clear();
-  buffer.setDevicePixelRatio(ratio, !marksComplete);
-  if (marksComplete) {
-    for (const Mark& mark : marks) {
-      draw(mark);
+  throughQt([&] {
+    sprites.clear();
+    buffer.setDevicePixelRatio(ratio, !drawn.complete());
+    if (drawn.complete()) {
+      for (const DisplayList::Mark& mark : drawn.marks()) {
+        draw(mark);
+      }
     }
-  }
+  });
   changed();
-  clearUpperVectorState();
+}
+
+void QtPlotCanvas::followRatio() {
+  if (devicePixelRatio() != buffer.ratio()) {
+    drawAgainAt(devicePixelRatio());
+  }
+}
+
+// Qt tells of a new ratio in several ways, each on some versions and
+// platforms only: the widget's own events (QtVersions.h), the window's
+// change of screen and the screen's change of its resolution. Each is
+// followed, now and once more when the event loop comes round, as the
+// window's ratio may follow the signal rather than precede it.
+bool QtPlotCanvas::event(QEvent* event) {
+  if (announcesPixelRatioChange(event->type())) {
+    followRatio();
+    QTimer::singleShot(0, this, &QtPlotCanvas::followRatio);
+  } else if (event->type() == QEvent::Show) {
+    watchWindow();
+  }
+  return QWidget::event(event);
+}
+
+void QtPlotCanvas::watchWindow() {
+  QWindow* handle = window()->windowHandle();
+  if (handle == nullptr || handle == watchedWindow) {
+    return;
+  }
+  disconnect(windowScreen);
+  watchedWindow = handle;
+  windowScreen = connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+    watchScreen(screen);
+    followRatio();
+    QTimer::singleShot(0, this, &QtPlotCanvas::followRatio);
+  });
+  watchScreen(handle->screen());
+  followRatio();
+}
+
+void QtPlotCanvas::watchScreen(QScreen* screen) {
+  for (QMetaObject::Connection& connection : screenDpi) {
+    disconnect(connection);
+  }
+  if (screen == nullptr) {
+    return;
+  }
+  const auto follow = [this] {
+    followRatio();
+    QTimer::singleShot(0, this, &QtPlotCanvas::followRatio);
+  };
+  screenDpi[0] = connect(screen, &QScreen::physicalDotsPerInchChanged, this, follow);
+  screenDpi[1] = connect(screen, &QScreen::logicalDotsPerInchChanged, this, follow);
+  screenDpi[2] = connect(screen, &QScreen::geometryChanged, this, follow);
 }
 
 void QtPlotCanvas::changed() {
@@ -50,18 +111,17 @@ void QtPlotCanvas::changed() {
   }
 }
 
-bool QtPlotCanvas::draw(const Mark& mark) {
+bool QtPlotCanvas::draw(const DisplayList::Mark& mark) {
+  using Kind = DisplayList::Mark::Kind;
   switch (mark.kind) {
-    case Mark::Kind::line:
+    case Kind::line:
       return strokeLine(buffer, mark.penWidth, mark.x1, mark.y1, mark.x2, mark.y2);
-    case Mark::Kind::span:
-      return fillPenSpan(buffer, mark.penWidth, mark.x1, mark.y1, mark.x2, mark.y2, mark.colour);
-    case Mark::Kind::number:
-    case Mark::Kind::text: {
-      const PrintItem item = mark.kind == Mark::Kind::number
-                                 ? PrintItem(mark.number)
-                                 : PrintItem(std::string_view(markTexts[mark.text]));
-      TextSprite& sprite = sprites.sprite(item);
+    case Kind::span:
+      return fillPenSpan(buffer, mark.penWidth, mark.x1, mark.y1, mark.x2, mark.y2,
+                         argb(mark.colour));
+    case Kind::number:
+    case Kind::text: {
+      TextSprite& sprite = sprites.sprite(drawn.item(mark));
       if (sprite.image.isNull()) {
         sprites.render(sprite, buffer.ratio());
       }
@@ -71,57 +131,20 @@ bool QtPlotCanvas::draw(const Mark& mark) {
   return false;
 }
 
-void QtPlotCanvas::keep(const Mark& mark) {
-  if (!marksComplete) {
-    return;
-  }
-  if (marks.size() >= mostMarks) {
-    marksComplete = false;
-    marks.clear();
-    markTexts.clear();
-    return;
-  }
-  marks.push_back(mark);
-}
-
-void QtPlotCanvas::keepPrinted(const PrintItem& item, float x, float y) {
-  if (!marksComplete) {
-    return;
-  }
-  Mark mark{Mark::Kind::number, 0, foreColour, x, y, x, y, 0, 0};
-  if (const auto* number = std::get_if<double>(&item)) {
-    mark.number = *number;
-  } else {
-    mark.kind = Mark::Kind::text;
-    mark.text = static_cast<std::uint32_t>(markTexts.size());
-    markTexts.emplace_back(std::get<std::string_view>(item));
-  }
-  keep(mark);
-}
-
 void QtPlotCanvas::clear() {
-  buffer.fill(backgroundColour);
-  clearUpperVectorState();
+  throughQt([&] { buffer.fill(backgroundColour); });
   cursor.moveTo(0, 0);
-  marks.clear();
-  markTexts.clear();
-  marksComplete = true;
+  drawn.clear();
   changed();
 }
 
-namespace {
-
-std::uint8_t penOf(int width) { return static_cast<std::uint8_t>(std::clamp(width, 0, 255)); }
-
-}  // namespace
-
 void QtPlotCanvas::drawLine(float x1, float y1, float x2, float y2) {
-  const Mark mark{Mark::Kind::line, penOf(cursor.penWidth), foreColour, x1, y1, x2, y2, 0, 0};
-  if (draw(mark)) {
-    keep(mark);
-    changed();
-  }
-  clearUpperVectorState();
+  throughQt([&] {
+    if (strokeLine(buffer, cursor.penWidth, x1, y1, x2, y2)) {
+      drawn.addLine(x1, y1, x2, y2, cursor.penWidth);
+      changed();
+    }
+  });
   cursor.moveTo(x2, y2);
 }
 
@@ -132,9 +155,8 @@ void QtPlotCanvas::drawLineBy(float dx, float dy) {
 }
 
 void QtPlotCanvas::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
-  const Mark mark{Mark::Kind::span, penOf(cursor.penWidth), argb(colour), x1, y1, x2, y2, 0, 0};
-  if (draw(mark)) {
-    keep(mark);
+  if (fillPenSpan(buffer, cursor.penWidth, x1, y1, x2, y2, argb(colour))) {
+    drawn.addSpan(x1, y1, x2, y2, cursor.penWidth, colour);
     changed();
   }
   cursor.moveTo(x2, y2);
@@ -143,9 +165,8 @@ void QtPlotCanvas::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
 // The thousands of dots of a redraw go straight to the pen; the mark is
 // made only for a dot that shows.
 void QtPlotCanvas::plotPoint(float x, float y, Rgb colour) {
-  const QRgb pixel = argb(colour);
-  if (fillPenSpan(buffer, cursor.penWidth, x, y, x, y, pixel)) {
-    keep(Mark{Mark::Kind::span, penOf(cursor.penWidth), pixel, x, y, x, y, 0, 0});
+  if (fillPenSpan(buffer, cursor.penWidth, x, y, x, y, argb(colour))) {
+    drawn.addSpan(x, y, x, y, cursor.penWidth, colour);
     changed();
   }
   cursor.moveTo(x, y);
@@ -158,40 +179,49 @@ void QtPlotCanvas::setCurrentX(float x) { cursor.x = x; }
 void QtPlotCanvas::setCurrentY(float y) { cursor.y = y; }
 
 void QtPlotCanvas::printItems(std::span<const PrintItem> items, bool endsLine) {
+  printLine(items, endsLine, nullptr);
+}
+
+void QtPlotCanvas::printPressureMark(std::span<const PrintItem> items, const PressureMark& mark) {
+  printLine(items, true, &mark);
+}
+
+void QtPlotCanvas::printLine(std::span<const PrintItem> items, bool endsLine,
+                             const PressureMark* pressure) {
   const double lineHeight = sprites.lineHeight();
-  cursor.printLine(items, endsLine, static_cast<float>(lineHeight),
-                   [&](const PrintItem& item, float x, float y) {
-                     TextSprite& sprite = sprites.sprite(item);
-                     const float advance = sprite.advance;
-                     const double left = twipsToPixels(x);
-                     const double top = twipsToPixels(y);
-                     const bool inView = left < width() && top < height() &&
-                                         left + twipsToPixels(advance) + 2 > 0 &&
-                                         top + twipsToPixels(lineHeight) > 0;
-                     if (inView) {
-                       if (sprite.image.isNull()) {
-                         sprites.render(sprite, buffer.ratio());
+  throughQt([&] {
+    cursor.printLine(items, endsLine, static_cast<float>(lineHeight),
+                     [&](const PrintItem& item, float x, float y) {
+                       TextSprite& sprite = sprites.sprite(item);
+                       const float advance = sprite.advance;
+                       const double left = twipsToPixels(x);
+                       const double top = twipsToPixels(y);
+                       const bool inView = left < width() && top < height() &&
+                                           left + twipsToPixels(advance) + 2 > 0 &&
+                                           top + twipsToPixels(lineHeight) > 0;
+                       if (inView) {
+                         if (sprite.image.isNull()) {
+                           sprites.render(sprite, buffer.ratio());
+                         }
+                         if (darkenWith(buffer, sprite.image, x, y)) {
+                           drawn.addPrinted(item, x, y);
+                           changed();
+                         }
                        }
-                       if (darkenWith(buffer, sprite.image, x, y)) {
-                         keepPrinted(item, x, y);
-                         changed();
-                       }
-                     }
-                     return advance;
-                   });
-  clearUpperVectorState();
+                       return advance;
+                     });
+  });
+  drawn.endPrintedLine(pressure);
 }
 
 float QtPlotCanvas::outerWidth() const { return static_cast<float>(width() * twipsPerPixel); }
 
 float QtPlotCanvas::outerHeight() const { return static_cast<float>(height() * twipsPerPixel); }
 
-// The screen shows the buffer as it stands, drawn again first when the
-// window has come to a screen of another pixel ratio.
+// The screen shows the buffer as it stands; should no sign of a new ratio
+// have come before, it is drawn again at the window's ratio first.
 void QtPlotCanvas::paintEvent(QPaintEvent* event) {
-  if (devicePixelRatio() != buffer.ratio()) {
-    drawAgainAt(devicePixelRatio());
-  }
+  followRatio();
   const QImage& picture = buffer.picture();
   updatePending = false;
   QPainter p(this);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaObject>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <QWindow>
 
+#include "plot/DisplayList.h"
 #include "plot/PlotCanvas.h"
 #include "ui/canvas/PlotBuffer.h"
 #include "ui/canvas/PlotClick.h"
@@ -17,9 +19,10 @@ namespace korbelin {
 // screen's device pixel ratio, drawn in twips through the PlotCanvas
 // operations. Everything drawn stays until the next clear, also before the
 // window is first shown; each change schedules a repaint of the screen.
-// What was drawn since the last clear is kept as a list of marks, so that
-// when the window comes to a screen of another pixel ratio the picture is
-// drawn again, sharp, at that ratio: stale marks included.
+// What was drawn since the last clear is kept in the plot's display list, so
+// that when the window comes to a screen of another pixel ratio, or its
+// screen changes ratio, the picture is drawn again, sharp, at that ratio:
+// stale marks included.
 class QtPlotCanvas final : public QWidget, public PlotCanvas {
   Q_OBJECT
 
@@ -37,11 +40,15 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
   void setCurrentX(float x) override;
   void setCurrentY(float y) override;
   void printItems(std::span<const PrintItem> items, bool endsLine) override;
+  void printPressureMark(std::span<const PrintItem> items, const PressureMark& mark) override;
   [[nodiscard]] float outerWidth() const override;
   [[nodiscard]] float outerHeight() const override;
 
-  // Draws the picture anew at another device pixel ratio, as the paint after
-  // a move to another screen does.
+  // What the plot shows since the last clear.
+  [[nodiscard]] const DisplayList& displayList() const { return drawn; }
+
+  // Draws the picture anew at another device pixel ratio, as a move to a
+  // screen of that ratio does.
   void setBufferDevicePixelRatio(qreal ratio);
   [[nodiscard]] qreal bufferDevicePixelRatio() const { return buffer.ratio(); }
   // The picture as drawn so far (finishes pending drawing first).
@@ -51,6 +58,7 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
   void clicked();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -64,37 +72,32 @@ class QtPlotCanvas final : public QWidget, public PlotCanvas {
     }
   }
 
-  // One thing drawn since the last clear: a line or a filled pen span
-  // between two points in twips, or a printed item at a point.
-  struct Mark {
-    enum class Kind : std::uint8_t { line, span, number, text };
-    Kind kind;
-    std::uint8_t penWidth;
-    QRgb colour;
-    float x1, y1, x2, y2;
-    double number;       // of a printed number
-    std::uint32_t text;  // of a printed text: its index in markTexts
-  };
+  // Runs drawing that may go through Qt, and hands back to the plot's
+  // arithmetic in a clean vector state (VectorState.h): the one boundary
+  // where the canvas leaves Qt's drawing.
+  template <class Drawing>
+  void throughQt(Drawing&& drawing);
   // Draws one mark onto the buffer; whether it touched the picture.
-  bool draw(const Mark& mark);
-  // Keeps a mark that touched the picture, while the list is within bounds.
-  void keep(const Mark& mark);
-  // Keeps a printed item that touched the picture, at its place in twips.
-  void keepPrinted(const PrintItem& item, float x, float y);
+  bool draw(const DisplayList::Mark& mark);
+  // Prints one line of text, which stands for the pressure mark if there is one.
+  void printLine(std::span<const PrintItem> items, bool endsLine, const PressureMark* pressure);
   void drawAgainAt(qreal ratio);
-
-  // What a pathological run without a clear may keep; beyond it, a change of
-  // ratio scales the picture instead.
-  static constexpr std::size_t mostMarks = std::size_t{1} << 18;
+  // Draws the picture again if the window's ratio is no longer the buffer's.
+  void followRatio();
+  // Follows the window's moves between screens and its screen's changes of
+  // ratio, from the window's first showing.
+  void watchWindow();
+  void watchScreen(QScreen* screen);
 
   PlotBuffer buffer;
-  std::vector<Mark> marks;
-  std::vector<std::string> markTexts;
-  bool marksComplete = true;
+  DisplayList drawn;
   TextSprites sprites;
   CanvasCursor cursor;
   PlotClick click;
   bool updatePending = false;
+  QPointer<QWindow> watchedWindow;
+  QMetaObject::Connection windowScreen;
+  QMetaObject::Connection screenDpi[3];
 };
 
 }  // namespace korbelin

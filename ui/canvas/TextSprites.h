@@ -10,6 +10,8 @@
 
 namespace korbelin {
 
+class PlotBuffer;
+
 // A text drawn once in the fore colour on white, with its advance in twips.
 // The image is rendered the first time the text lands in view.
 struct TextSprite {
@@ -42,5 +44,12 @@ class TextSprites {
   std::unordered_map<double, TextSprite> numbers;
   std::unordered_map<std::string, TextSprite> texts;
 };
+
+// Puts a text's sprite onto the picture with its top-left corner at (x, y)
+// in twips, by keeping the darker of each pixel and the sprite's own, so
+// that printing the same text again at the same place, as a building-height
+// change does with the pressure marks, leaves it unchanged. False when the
+// sprite lies wholly outside.
+bool darkenWith(PlotBuffer& buffer, const QImage& sprite, double x, double y);
 
 }  // namespace korbelin

@@ -8,9 +8,8 @@
 
 #include "model/NumberForms.h"
 #include "model/RoughnessClasses.h"
+#include "plot/PlotDescription.h"
 #include "ui/access/Accessibility.h"
-#include "ui/access/PlotDescription.h"
-#include "ui/access/PlotTextRecord.h"
 #include "ui/canvas/QtPlotCanvas.h"
 #include "ui/canvas/VectorState.h"
 #include "ui/controls/Twips.h"
@@ -34,15 +33,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   QApplication::setFont(windowFont(Face::standard));
   setFont(windowFont(Face::standard));
   createControls();
-  // The plot is drawn through a record of its texts, which tells readers
-  // what it shows.
-  plotText = std::make_unique<PlotTextRecord>(*Picture1);
+  // Readers hear what the plot shows: the model and the record of what the
+  // plot drew.
   describePlotBy(*Picture1, [this] {
-    return plotDescription(handlers->model(), *plotText, plotText->lines());
+    return plotDescription(handlers->model(), *Picture1, Picture1->displayList());
   });
   TerrainPictureView& pictures = *this;
   ScrollBarMover& bars = *this;
-  handlers = std::make_unique<FormHandlers>(*plotText, displays, pictures, bars);
+  handlers = std::make_unique<FormHandlers>(*Picture1, displays, pictures, bars);
   connectHandlers();
   handlers->Form_Load();
 }

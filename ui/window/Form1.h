@@ -16,7 +16,6 @@ class QScrollBar;
 
 namespace korbelin {
 
-class PlotTextRecord;
 class QtPlotCanvas;
 
 // The Korbelin window: every control at its fixed place, wired to the
@@ -61,9 +60,6 @@ class Form1 final : public QWidget, private ScrollBarMover, private TerrainPictu
   // HScroll1 to VScroll2, in the order of Bar.
   std::array<QScrollBar*, barRanges.size()> scrollBars{};
   QtPlotCanvas* Picture1 = nullptr;
-  // The plot's surface as the handlers draw on it: Picture1, with the texts
-  // drawn since the last clear kept.
-  std::unique_ptr<PlotTextRecord> plotText;
   QLabel* Image1 = nullptr;
 };
 

@@ -215,5 +215,37 @@ TEST(QtPlotCanvas, ANewRatioDrawsAgainWhatThePlotShowsStaleMarksIncluded) {
   }
 }
 
+// A pressure mark is kept with what it stands for where it shows; past the
+// list's bound a new ratio scales the picture, and the marks a reader is
+// told of stay.
+TEST(QtPlotCanvas, KeepsThePressureMarksThatShowPastTheListsBoundToo) {
+  CanvasAt at(1);
+  const std::array<PrintItem, 3> pressure{std::string_view("Pressure "), 105.0,
+                                          std::string_view(" N/m2")};
+  const PressureMark shows{3.0, 105.0};
+  at.canvas.setCurrentX(3000);
+  at.canvas.setCurrentY(735);
+  at.canvas.printPressureMark(pressure, shows);
+  at.canvas.setCurrentX(3000);
+  at.canvas.setCurrentY(-2000);  // above the top edge
+  at.canvas.printPressureMark(pressure, PressureMark{60.0, 300.0});
+  const std::vector<PressureMark> kept{shows};
+  EXPECT_EQ(std::vector<PressureMark>(at.canvas.displayList().pressureMarks().begin(),
+                                      at.canvas.displayList().pressureMarks().end()),
+            kept);
+
+  at.canvas.setPenWidth(3);
+  for (std::size_t i = 0; i <= DisplayList::mostMarks; ++i) {
+    at.canvas.plotPoint(1500, 2000, Rgb{220, 0, 0});
+  }
+  EXPECT_FALSE(at.canvas.displayList().complete());
+  at.canvas.setBufferDevicePixelRatio(2);
+  EXPECT_EQ(at.canvas.picture().devicePixelRatio(), 2);
+  EXPECT_NE(at.at(200, 267), whitePixel);  // the dot, scaled
+  EXPECT_EQ(std::vector<PressureMark>(at.canvas.displayList().pressureMarks().begin(),
+                                      at.canvas.displayList().pressureMarks().end()),
+            kept);
+}
+
 }  // namespace
 }  // namespace korbelin
