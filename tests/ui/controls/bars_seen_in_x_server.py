@@ -238,6 +238,7 @@ def measure(program, name, env, work):
                 "xdotool", "search", "--onlyvisible", "--name", "^Korbelin$", check=False
             ).split(),
             "the window",
+            60,  # a debug build among many tests at once starts slowly
         )[0]
         run("xdotool", "windowactivate", "--sync", window, check=False)
         wait_for(
