@@ -271,12 +271,11 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
       {colours.color(QPalette::Active, QPalette::Highlight),
        colours.color(QPalette::Active, QPalette::WindowText), blackOrWhiteAgainst(window)},
       {window, colours.color(QPalette::Active, QPalette::Button)});
-  const QRect r = shown;
-  constexpr int frame = focusFrame;
-  p.fillRect(QRect(r.left(), r.top(), r.width(), frame), colour);
-  p.fillRect(QRect(r.left(), r.bottom() - frame + 1, r.width(), frame), colour);
-  p.fillRect(QRect(r.left(), r.top(), frame, r.height()), colour);
-  p.fillRect(QRect(r.right() - frame + 1, r.top(), frame, r.height()), colour);
+  const QRect& r = shown;
+  p.fillRect(QRect(r.left(), r.top(), r.width(), focusFrame), colour);
+  p.fillRect(QRect(r.left(), r.bottom() - focusFrame + 1, r.width(), focusFrame), colour);
+  p.fillRect(QRect(r.left(), r.top(), focusFrame, r.height()), colour);
+  p.fillRect(QRect(r.right() - focusFrame + 1, r.top(), focusFrame, r.height()), colour);
 }
 
 void ScrollBar::wheelEvent(QWheelEvent* event) {
