@@ -10,7 +10,9 @@ namespace korbelin {
 // the lower arrow, the track below the thumb, the Down key and the wheel
 // turned down all lowering the position. value() is always the position.
 //
-// It takes the focus by Tab and by a click, and shows it with a frame. The
+// It takes the focus by Tab and by a click, and shows it with a frame that
+// stands out by at least 3:1 in every colour scheme. Its thumb stands out
+// from its track by as much, as the style draws it or with an outline. The
 // keys act as the drawn bar does: Right and Down as the right or lower
 // arrow, Left and Up as the left or upper one, Page Down and Page Up as the
 // track after and before the thumb, Home and End to the left or top end and
@@ -32,6 +34,7 @@ class ScrollBar final : public QScrollBar {
 
  private:
   void reverseAction(int action);
+  [[nodiscard]] QRect shownRect() const;
 
   bool reversed = false;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "model/NumberForms.h"
 #include "model/RoughnessClasses.h"
@@ -27,6 +28,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowIcon(
       QIcon(QPixmap::fromImage(unpackPicture(QStringLiteral(":/korbelin/icon/korbelin.rgba")))));
   setFixedSize(innerWidthTwips / twipsPerPixel, innerHeightTwips / twipsPerPixel);
+  // Of a window of fixed size, only what works: move, minimize and close,
+  // with no maximize for the window manager to offer.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::CustomizeWindowHint);
   // The carried font is the application's too, before any control is made:
   // a control lays out its first text in the application's font, which
   // would otherwise load a desktop font that the window never shows.
@@ -56,8 +62,13 @@ void Form1::connectHandlers() {
               runHandler([&] { handlers->changed(bar, position); });
             });
   }
-  connect(Picture1, &QtPlotCanvas::clicked, this,
-          [this] { runHandler([&] { handlers->Picture1_Click(); }); });
+  const auto redraw = [this] { runHandler([&] { handlers->Picture1_Click(); }); };
+  connect(Picture1, &QtPlotCanvas::clicked, this, redraw);
+  // F5, the desktop's key for refresh, is the plot's click wherever the
+  // focus is, for whoever works without a mouse.
+  auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  refresh->setContext(Qt::WindowShortcut);
+  connect(refresh, &QShortcut::activated, this, redraw);
 }
 
 // Runs a handler as every event runs one: in a clean vector state after Qt's

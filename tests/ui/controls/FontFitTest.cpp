@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionFrame>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +16,6 @@
 
 #include "support/DesktopFont.h"
 #include "support/WindowUser.h"
-#include "ui/controls/DisplayBox.h"
 #include "ui/window/Form1.h"
 
 namespace korbelin {
@@ -37,19 +37,6 @@ QImage ink(const QImage& image, const QImage& bare, QRect area) {
     }
   }
   return box.isNull() ? QImage() : image.copy(box);
-}
-
-// Where a text box draws its text: the clip of its contents.
-QRect textArea(const QLineEdit& box, QRect rect) {
-  QStyleOptionFrame option;
-  option.initFrom(&box);
-  option.rect = rect;
-  option.lineWidth =
-      box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
-  option.state |= QStyle::State_Sunken;
-  return box.style()
-      ->subElementRect(QStyle::SE_LineEditContents, &option, &box)
-      .marginsRemoved(box.textMargins());
 }
 
 // A label's paper, of a size.
@@ -74,16 +61,60 @@ QImage unclipped(const QLabel& label) {
   return image;
 }
 
-// A box like the given one, of a size, showing a text.
-QImage boxLike(const QLineEdit& box, QSize size, const QString& text) {
-  DisplayBox twin;
-  twin.setFont(box.font());
-  twin.setPalette(box.palette());
-  twin.setAlignment(box.alignment());
-  twin.setEnabled(box.isEnabled());
-  twin.setText(text);
-  twin.resize(size);
-  return twin.grab().toImage().convertToFormat(QImage::Format_RGB32);
+// The colour that most pixels of an image have.
+QRgb commonest(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      ++counts[image.pixel(x, y)];
+    }
+  }
+  auto most = counts.begin();
+  for (auto it = counts.begin(); it != counts.end(); ++it) {
+    most = it->second > most->second ? it : most;
+  }
+  return most->first;
+}
+
+// Inside a box's frame, as its pixels show it: the frame is what lies
+// between the box's edge and its paper on the row or column where it is
+// thinnest (where no text lies in the way).
+QRect insideFrame(const QImage& box, QRgb paper) {
+  const int w = box.width();
+  const int h = box.height();
+  const auto depth = [&](QPoint from, QPoint step, int most) {
+    int d = 0;
+    while (d < most && box.pixel(from + d * step) != paper) {
+      ++d;
+    }
+    return d;
+  };
+  int left = w, right = w, top = h, bottom = h;
+  for (int y = 0; y < h; ++y) {
+    left = std::min(left, depth(QPoint(0, y), QPoint(1, 0), w));
+    right = std::min(right, depth(QPoint(w - 1, y), QPoint(-1, 0), w));
+  }
+  for (int x = 0; x < w; ++x) {
+    top = std::min(top, depth(QPoint(x, 0), QPoint(0, 1), h));
+    bottom = std::min(bottom, depth(QPoint(x, h - 1), QPoint(0, -1), h));
+  }
+  // Clear of the frame's rounded corners too.
+  return QRect(QPoint(left, top), QPoint(w - 1 - right, h - 1 - bottom)).adjusted(1, 1, -1, -1);
+}
+
+// A box's text as a painter writes it on the box's paper in the box's font
+// and text colour, on one line with room all round, starting a fraction of
+// a pixel in: nothing of the box's own drawing takes part.
+QImage unclipped(const QLineEdit& box, QRgb paper, qreal phase) {
+  const QFontMetrics metrics(box.font());
+  QImage image(metrics.horizontalAdvance(box.text()) + 2 * room, metrics.height() + 2 * room,
+               QImage::Format_RGB32);
+  image.fill(paper);
+  QPainter p(&image);
+  p.setFont(box.font());
+  p.setPen(box.palette().color(QPalette::Active, QPalette::Text));
+  p.drawText(QPointF(room + phase, room + metrics.ascent()), box.text());
+  return image;
 }
 
 // Checks that the text of every caption and box stands whole in the part of
@@ -130,14 +161,35 @@ class FitCheck {
       area = label->rect();
     } else {
       const auto& box = static_cast<const QLineEdit&>(control);
-      const QSize roomy = box.size() + QSize(2 * room, 2 * room);
-      whole = ink(boxLike(box, roomy, box.text()), boxLike(box, roomy, QString()),
-                  textArea(box, QRect(QPoint(0, 0), roomy)));
-      blank = boxLike(box, box.size(), QString());
-      area = textArea(box, box.rect());
+      const QImage own = window.copy(box.geometry());
+      const QRgb paper = commonest(own);
+      area = insideFrame(own, paper);
+      blank = QImage(box.size(), QImage::Format_RGB32);
+      blank.fill(paper);
+      // The text may stand at any fraction of a pixel: whole at one of them.
+      for (int sixtyFourths = 0; sixtyFourths < 64; ++sixtyFourths) {
+        const QImage drawn = unclipped(box, paper, sixtyFourths / 64.0);
+        QImage plain(drawn.size(), QImage::Format_RGB32);
+        plain.fill(paper);
+        whole = ink(drawn, plain, drawn.rect());
+        if (whole == ink(shownOf(window, control, blank), blank, area)) {
+          break;
+        }
+      }
     }
-    // What the window shows there, with the parts that other controls
-    // cover counted as bare.
+    const QImage visible = ink(shownOf(window, control, blank), blank, area);
+    if (whole.isNull() && visible.isNull()) {
+      return "";
+    }
+    if (visible.size() != whole.size()) {
+      return "its ink is " + size(visible) + " in the window, " + size(whole) + " whole";
+    }
+    return visible == whole ? "" : "its ink differs from the whole text's";
+  }
+
+  // What the window shows of a control, with the parts that other controls
+  // cover counted as bare.
+  QImage shownOf(const QImage& window, const QWidget& control, const QImage& blank) const {
     QImage shown = window.copy(control.geometry());
     bool above = false;
     for (QObject* child : form_.children()) {
@@ -152,14 +204,7 @@ class FitCheck {
         }
       }
     }
-    const QImage visible = ink(shown, blank, area);
-    if (whole.isNull() && visible.isNull()) {
-      return "";
-    }
-    if (visible.size() != whole.size()) {
-      return "its ink is " + size(visible) + " in the window, " + size(whole) + " whole";
-    }
-    return visible == whole ? "" : "its ink differs from the whole text's";
+    return shown;
   }
 
   static std::string size(const QImage& image) {

@@ -117,5 +117,27 @@ TEST_F(KeyboardTest, AKeyRunsTheBarsHandler) {
   }
 }
 
+// F5 is the plot's click wherever the focus is: the marks left by lowering
+// the building go, and the plot is the one drawn at the start again. The
+// focus stays where it was.
+TEST_F(KeyboardTest, FFiveRedrawsThePlotWhereverTheFocusIs) {
+  QWidget* plot = form->findChild<QWidget*>(QStringLiteral("Picture1"));
+  const auto drawn = [plot] { return plot->grab().toImage(); };
+  const QImage atStart = drawn();
+  for (const FocusStop& stop : focusOrder) {
+    tabTo("VScroll2");
+    press(Qt::Key_Home);             // 1000 m: every pressure mark
+    press(Qt::Key_End);              // 0 m: the marks stay
+    user->press(Qt::Key_PageUp, 7);  // back to 7.5 m
+    user->press(Qt::Key_Up, 5);
+    ASSERT_EQ(bar("VScroll2")->value(), 75);
+    ASSERT_NE(drawn(), atStart);
+    tabTo(stop.bar);
+    press(Qt::Key_F5);
+    EXPECT_EQ(drawn(), atStart) << "F5 with the focus on " << stop.bar;
+    EXPECT_EQ(QApplication::focusWidget(), bar(stop.bar)) << focused();
+  }
+}
+
 }  // namespace
 }  // namespace korbelin

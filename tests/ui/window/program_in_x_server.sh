@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Starts the program in a real X server, finds its window by its caption,
-# checks its size, clicks the velocity bar's right arrow and sees the
-# velocity display change, presses End on the keyboard and sees it change
-# again, and closes the window.
+# checks its size and that it offers no maximize, clicks the velocity bar's
+# right arrow and sees the velocity display change, presses End on the
+# keyboard and sees it change again, and closes the window.
 set -euo pipefail
 
 program=$1
 close_window=$2
 
-for tool in xvfb-run xdotool import compare; do
+for tool in xvfb-run xdotool import compare xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: $tool is not installed"
     exit 77
@@ -38,6 +38,24 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Korbelin$' | he
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window: ${WIDTH}x${HEIGHT}"
 [[ $WIDTH == 570 && $HEIGHT == 551 ]] || { echo "expected 570x551"; exit 1; }
+
+# A window of fixed size offers to move, minimize and close, and no
+# maximize: the Motif hints (flags, functions, decorations, ...) name no
+# maximize function or button, nor "all", and the size hints hold the size.
+hints=$(xprop -id "$window" _MOTIF_WM_HINTS)
+echo "$hints"
+read -r flags functions decorations _ < <(sed 's/.*= //; s/,/ /g' <<<"$hints")
+for bit in 1 2; do
+  ((flags & bit)) || { echo "the Motif hints set neither functions nor decorations"; exit 1; }
+done
+((functions & (1 | 16))) && { echo "the window offers the maximize function"; exit 1; }
+((decorations & (1 | 64))) && { echo "the window asks for a maximize button"; exit 1; }
+for bit in 4 8 32; do  # move, minimize, close
+  ((functions & bit)) || { echo "the window does not offer function $bit"; exit 1; }
+done
+sizes=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q 'minimum size: 570 by 551' <<<"$sizes" && grep -q 'maximum size: 570 by 551' <<<"$sizes" \
+  || { echo "the size hints do not hold the size: $sizes"; exit 1; }
 
 # Text2 shows the velocity: 24 to 73 px across, 72 to 97 px down.
 snap() { import -window "$window" -crop 49x25+24+72 +repage "$1"; }
