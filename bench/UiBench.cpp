@@ -348,6 +348,8 @@ int main(int argc, char* argv[]) {
   if (argc == 2 && std::strncmp(argv[1], "--first-frame=", 14) == 0) {
     QApplication app(argc, argv);
     if (std::strcmp(argv[1] + 14, "form") == 0) {
+      // As the program starts it.
+      korbelin::Form1::adoptWindowFont();
       korbelin::Form1 window;
       return showFirstFrame(window);
     }

@@ -33,10 +33,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                  Qt::CustomizeWindowHint);
-  // The carried font is the application's too, before any control is made:
-  // a control lays out its first text in the application's font, which
-  // would otherwise load a desktop font that the window never shows.
-  QApplication::setFont(windowFont(Face::standard));
   setFont(windowFont(Face::standard));
   createControls();
   // Readers hear what the plot shows: the model and the record of what the
@@ -52,6 +48,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 Form1::~Form1() = default;
+
+void Form1::adoptWindowFont() { QApplication::setFont(windowFont(Face::standard)); }
 
 // Connected only once every bar stands at its laid-out position, so that
 // start-up raises exactly one change per bar.

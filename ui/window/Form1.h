@@ -29,6 +29,13 @@ class Form1 final : public QWidget, private ScrollBarMover, private TerrainPictu
   explicit Form1(QWidget* parent = nullptr);
   ~Form1() override;
 
+  // Makes the window's carried font the application's own, for a program
+  // whose one window this is; call before the window is made. A control
+  // lays out its first text in the application's font, which would
+  // otherwise load a desktop font that the window never shows. The window
+  // looks the same either way.
+  static void adoptWindowFont();
+
   // The model as the handlers left it.
   [[nodiscard]] const WindModel& model() const { return handlers->model(); }
 
