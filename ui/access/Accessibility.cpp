@@ -7,6 +7,8 @@
 
 #include "ui/access/AccessibleControls.h"
 #include "ui/canvas/QtPlotCanvas.h"
+#include "ui/controls/Caption.h"
+#include "ui/controls/DisplayBox.h"
 #include "ui/controls/ScrollBar.h"
 
 namespace korbelin {
@@ -18,28 +20,29 @@ Announcer& announcerOf(QWidget& window) {
   return announcer != nullptr ? *announcer : *new Announcer(&window);
 }
 
+// Our own controls, found by their type; a plain widget that is a window of
+// its own (the program's window) reads as a window. Qt asks once for each
+// class of the object, from its own up to QObject, and keeps the first
+// answer.
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
+  if (auto* bar = qobject_cast<ScrollBar*>(object)) {
+    return new AccessibleBar(bar);
+  }
+  if (auto* caption = qobject_cast<Caption*>(object)) {
+    return new AccessibleCaption(caption);
+  }
+  if (auto* box = qobject_cast<DisplayBox*>(object)) {
+    return new AccessibleDisplayBox(box);
+  }
+  if (auto* plot = qobject_cast<QtPlotCanvas*>(object)) {
+    return new AccessiblePlot(plot);
+  }
+  if (auto* announcer = qobject_cast<Announcer*>(object)) {
+    return new AccessibleAnnouncer(announcer);
+  }
   auto* widget = qobject_cast<QWidget*>(object);
-  if (widget == nullptr || !widget->window()->inherits("korbelin::Form1")) {
-    return nullptr;
-  }
-  if (className == QLatin1String("korbelin::Form1")) {
+  if (className == QLatin1String("QWidget") && widget != nullptr && widget->isWindow()) {
     return new AccessibleWindow(widget);
-  }
-  if (className == QLatin1String("korbelin::ScrollBar")) {
-    return new AccessibleBar(static_cast<ScrollBar*>(widget));
-  }
-  if (className == QLatin1String("korbelin::QtPlotCanvas")) {
-    return new AccessiblePlot(static_cast<QtPlotCanvas*>(widget));
-  }
-  if (className == QLatin1String("QLabel")) {
-    return new AccessibleCaption(static_cast<QLabel*>(widget));
-  }
-  if (className == QLatin1String("korbelin::Announcer")) {
-    return new AccessibleAnnouncer(static_cast<Announcer*>(widget));
-  }
-  if (className == QLatin1String("QLineEdit")) {
-    return new AccessibleDisplayBox(static_cast<QLineEdit*>(widget));
   }
   return nullptr;
 }
@@ -95,8 +98,8 @@ void announceCaption(QLabel& caption, const QString& before) {
   }
 }
 
-void announceDisplay(QLineEdit& box, const QString& before) {
-  if (!QAccessible::isActive() || box.text() == before || !isAnnounced(box)) {
+void announceDisplay(DisplayBox& box, const QString& before) {
+  if (!QAccessible::isActive() || box.text() == before || !box.isAnnounced()) {
     return;
   }
   noteChange(box, box.accessibleName() + QStringLiteral(": ") + box.text());

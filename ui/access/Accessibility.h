@@ -4,12 +4,12 @@
 #include <string>
 
 class QLabel;
-class QLineEdit;
 class QString;
 class QWidget;
 
 namespace korbelin {
 
+class DisplayBox;
 class QtPlotCanvas;
 
 // Gives the controls of the Korbelin window the accessible interfaces that
@@ -23,9 +23,9 @@ void installAccessibility();
 // and keeps its new name for the next announcement.
 void announceCaption(QLabel& caption, const QString& before);
 
-// Keeps the new text of a box whose change readers should hear (the force)
-// for the next announcement.
-void announceDisplay(QLineEdit& box, const QString& before);
+// Keeps the new text of a box whose changes readers hear wherever their
+// focus is (the force) for the next announcement.
+void announceDisplay(DisplayBox& box, const QString& before);
 
 // Keeps a change for the next announcement: "Terrain picture of class 4: ...".
 void noteChange(QWidget& control, const QString& change);

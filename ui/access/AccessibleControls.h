@@ -6,11 +6,10 @@
 #include <functional>
 #include <string>
 
-class QLabel;
-class QLineEdit;
-
 namespace korbelin {
 
+class Caption;
+class DisplayBox;
 class QtPlotCanvas;
 class ScrollBar;
 
@@ -41,29 +40,28 @@ class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInter
   [[nodiscard]] virtual QString shownText() const = 0;
 };
 
-// A label: its caption as it stands, its name the caption with the context
-// it needs ("Beaufort force: 7 moderate gale"); a label showing a picture
-// reads as a graphic by its own name.
+// A caption: its text as it stands, its name the text with the context and
+// unit it needs ("Beaufort force: 7 moderate gale"), labelling the boxes
+// that name it among their labels.
 class AccessibleCaption final : public ReadOnlyTextWidget {
  public:
-  explicit AccessibleCaption(QLabel* label);
+  explicit AccessibleCaption(Caption* caption);
 
   QString text(QAccessible::Text t) const override;
   using ReadOnlyTextWidget::text;
-  QAccessible::Role role() const override;
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override;
 
  private:
   [[nodiscard]] QString shownText() const override;
-  [[nodiscard]] QLabel* label() const;
+  [[nodiscard]] Caption* caption() const;
 };
 
 // A display box: disabled as laid out, read as read-only text, neither
-// editable nor focusable, labelled by the captions beside it.
+// editable nor focusable, labelled by the captions it carries.
 class AccessibleDisplayBox final : public ReadOnlyTextWidget {
  public:
-  explicit AccessibleDisplayBox(QLineEdit* box);
+  explicit AccessibleDisplayBox(DisplayBox* box);
 
   QString text(QAccessible::Text t) const override;
   using ReadOnlyTextWidget::text;
@@ -73,7 +71,7 @@ class AccessibleDisplayBox final : public ReadOnlyTextWidget {
 
  private:
   [[nodiscard]] QString shownText() const override;
-  [[nodiscard]] QLineEdit* box() const;
+  [[nodiscard]] DisplayBox* box() const;
 };
 
 // A scroll bar whose value is the quantity it sets, in its own unit: the
@@ -95,10 +93,6 @@ class AccessibleBar final : public QAccessibleWidget, public QAccessibleValueInt
 
  private:
   [[nodiscard]] ScrollBar* bar() const;
-  // Looked up by the bar's layout name when asked, since a bar may be asked
-  // for its interface before it has its name.
-  [[nodiscard]] double positionsPerUnit() const;
-  [[nodiscard]] const char* unit() const;
 };
 
 // Where the plot's description comes from, kept with the plot, and the
@@ -124,10 +118,6 @@ class AccessiblePlot final : public QAccessibleWidget {
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
 };
-
-// Whether readers hear a change of this display box wherever their focus
-// is: the force boxes.
-bool isAnnounced(const QLineEdit& box);
 
 // Where the window's announcements come from: a widget of no size, never
 // shown, with the changes kept since the last announcement and the last one

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QString>
+
+#include "ui/handlers/ScrollBars.h"
 
 namespace korbelin {
 
@@ -16,11 +19,20 @@ namespace korbelin {
 // track after and before the thumb, Home and End to the left or top end and
 // to the right or bottom end. Where the desktop's style draws scroll bars
 // without arrow buttons, the bar is drawn in a style that has them.
+//
+// It knows the quantity it sets, for readers: its positions per unit of that
+// quantity (the velocity bar's 410 is 20.5) and the unit.
 class ScrollBar final : public QScrollBar {
   Q_OBJECT
 
  public:
   ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+  // The range, steps and laid-out position of the bar, and the quantity it
+  // sets in unit.
+  void setQuantity(const BarRange& range, const QString& unit);
+  [[nodiscard]] double positionsPerUnit() const { return positionsPerUnit_; }
+  [[nodiscard]] const QString& unit() const { return unit_; }
 
   void setReversed(bool reversed);
   [[nodiscard]] bool isReversed() const { return reversed; }
@@ -34,6 +46,8 @@ class ScrollBar final : public QScrollBar {
   void reverseAction(int action);
 
   bool reversed = false;
+  double positionsPerUnit_ = 1.0;
+  QString unit_;
 };
 
 }  // namespace korbelin

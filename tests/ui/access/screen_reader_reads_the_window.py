@@ -158,14 +158,14 @@ def read(window):
           f"the window reads as a window ({window.getRoleName()})")
 
     # What a reader finds.
-    velocity = wait_for(lambda: by_name(window, "Gradient velocity, m/s", pyatspi.ROLE_SCROLL_BAR), "the velocity bar")
+    velocity = wait_for(lambda: by_name(window, "Gradient velocity, 0 to 60 m/s", pyatspi.ROLE_SCROLL_BAR), "the velocity bar")
     if velocity is None:
         return
     value = velocity.queryValue()
     check((value.currentValue, value.minimumValue, value.maximumValue) == (20.5, 0.0, 60.0),
           f"the velocity bar reads 20.5 in 0 to 60 m/s ({value.currentValue})")
     check(abs(value.minimumIncrement - 0.05) < 1e-12, "the velocity bar steps by 0.05 m/s")
-    height = by_name(window, "Building height, m", pyatspi.ROLE_SCROLL_BAR)
+    height = by_name(window, "Building height, 0 to 1000 m", pyatspi.ROLE_SCROLL_BAR)
     check(height is not None and height.queryValue().currentValue == 7.5,
           "the building height bar reads 7.5 m")
 
@@ -217,7 +217,7 @@ def read(window):
              "the new Beaufort caption is heard as inserted text")
     wait_for(lambda: heard_announcement("Beaufort force: 6 strong breeze; Force, N: "),
              "the new Beaufort caption and force are announced")
-    check(heard_event("object:property-change:accessible-value", "Gradient velocity, m/s"),
+    check(heard_event("object:property-change:accessible-value", "Gradient velocity, 0 to 60 m/s"),
           "the velocity bar's change of value is heard")
     check(heard_event("object:property-change:accessible-description", "Wind profile plot"),
           "the plot's new description is heard")
