@@ -190,6 +190,7 @@ class Desktop:
         raise RuntimeError(f"{what} did not come up in {seconds:.0f} s")
 
     def keys(self, *keys, delay_ms=None):
+        """Presses KEYS, DELAY_MS apart (xdotool's own delay otherwise)."""
         command = ["xdotool", "key", "--clearmodifiers"]
         if delay_ms is not None:
             command += ["--delay", str(delay_ms)]
@@ -232,7 +233,7 @@ class OrcaLog:
         self.read()
         return len(self.lines)
 
-    def wait_for(self, since, test, seconds=WAIT):
+    def wait_for(self, since, test, seconds=WAIT, quiet=QUIET):
         """Waits until TEST(utterances since the mark) holds, then until Orca
         has been quiet for a while; returns the utterances."""
         end = time.monotonic() + seconds
@@ -240,13 +241,13 @@ class OrcaLog:
             if test(self.speech(since)):
                 break
             time.sleep(0.05)
-        return self.settle(since)
+        return self.settle(since, quiet=quiet)
 
-    def settle(self, since, seconds=WAIT):
+    def settle(self, since, seconds=WAIT, quiet=QUIET):
         end = time.monotonic() + seconds
         heard = self.speech(since)
         quiet_from = time.monotonic()
-        while time.monotonic() < end and time.monotonic() - quiet_from < QUIET:
+        while time.monotonic() < end and time.monotonic() - quiet_from < quiet:
             time.sleep(0.05)
             now = self.speech(since)
             if len(now) != len(heard):
@@ -334,6 +335,11 @@ class Window:
                 found.append((node.name, text.getText(0, text.characterCount)))
         return found
 
+    def bars(self):
+        """The names of the scroll bars."""
+        return [node.name for node in self._descendants(self.window)
+                if node.getRole() == self.pyatspi.ROLE_SCROLL_BAR]
+
     def box(self, name):
         return dict(self.boxes()).get(name)
 
@@ -382,10 +388,10 @@ class Checks:
 
 
 def run(desktop, log, window, checks):
-    def say(keys, test, **kwargs):
+    def say(keys, test, quiet=QUIET):
         since = log.mark()
-        desktop.keys(*keys, **kwargs)
-        return log.wait_for(since, test)
+        desktop.keys(*keys)
+        return log.wait_for(since, test, quiet=quiet)
 
     # Tab until the velocity bar has the focus (the program starts with
     # another control focused); what Orca says on that Tab.
@@ -466,12 +472,13 @@ def run(desktop, log, window, checks):
                f'no percentage', heard)
 
     # Flat review, from the top of the window line by line.
-    boxes = window.boxes()
-    reviewed = say(["Insert+KP_Home"], lambda h: h)
-    reviewed += say(["KP_Up"], lambda h: h)
+    boxes, bars = window.boxes(), window.bars()
+    # One command, one line: a short quiet ends what Orca says for it.
+    reviewed = say(["Insert+KP_Home"], lambda h: h, quiet=0.4)
+    reviewed += say(["KP_Up"], lambda h: h, quiet=0.4)
     repeats = 0
     for _ in range(40):
-        heard = say(["KP_Prior"], lambda h: h)
+        heard = say(["KP_Prior"], lambda h: h, quiet=0.4)
         reviewed += heard
         if not heard or heard == reviewed[-2 * len(heard):-len(heard)]:
             repeats += 1
@@ -493,6 +500,13 @@ def run(desktop, log, window, checks):
     checks.add("flat_review_boxes", boxes and not unheard,
                "flat review reads every box's number" +
                (f"; not heard: {', '.join(unheard)}" if unheard else ""), reviewed)
+    # A bar is named where flat review reaches it: "NAME scroll bar ...".
+    unnamed = [name for name in bars
+               if not any(re.search(re.escape(name) + r"\W*\s+scroll bar", u) for u in reviewed)]
+    checks.add("flat_review_bar_names", bars and not unnamed,
+               "flat review names every bar" +
+               (f"; not named: {', '.join(unnamed)}" if unnamed else ""),
+               [u for u in reviewed if "scroll bar" in u])
 
 
 def main():

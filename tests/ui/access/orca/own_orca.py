@@ -14,19 +14,19 @@ launcher's own: its options, its settings manager, its start-up.
 """
 
 import builtins
-import importlib.machinery
-import importlib.util
 import sys
+import types
 
 NAME = "korbelin-orca"  # at most 15 characters: the kernel's limit for a process name
 
 
 def main():
     launcher_path = sys.argv[1]
-    loader = importlib.machinery.SourceFileLoader("orca_launcher", launcher_path)
-    spec = importlib.util.spec_from_loader("orca_launcher", loader)
-    launcher = importlib.util.module_from_spec(spec)
-    loader.exec_module(launcher)  # defines main(); runs it only as __main__
+    launcher = types.ModuleType("orca_launcher")
+    launcher.__file__ = launcher_path
+    with open(launcher_path, encoding="utf-8") as source:
+        code = compile(source.read(), launcher_path, "exec")
+    exec(code, launcher.__dict__)  # defines main(); runs it only as __main__
 
     for needed in ("main", "setProcessName", "otherOrcas"):
         if not hasattr(launcher, needed):
