@@ -533,6 +533,8 @@ def main():
             expected.add(name)
     print(f"Orca {major}")
 
+    # Ended from outside (a test runner's time-out): end what was started too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     work = tempfile.mkdtemp(prefix="korbelin-orca-")
     desktop = Desktop(work)
     checks = Checks(expected)
@@ -559,6 +561,14 @@ def main():
     except RuntimeError as error:
         checks.report()
         print(f"FAILED: {error}")
+        for name in ("orca", "korbelin"):
+            try:
+                with open(os.path.join(work, name + ".log"), errors="replace") as output:
+                    tail = output.read()[-2000:]
+            except FileNotFoundError:
+                continue
+            if tail:
+                print(f"--- the end of what {name} printed:\n{tail}")
         status = 1
     finally:
         desktop.stop()
