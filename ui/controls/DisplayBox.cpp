@@ -42,6 +42,15 @@ void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
   p.drawText(textRect(), static_cast<int>(alignment()), text());
 }
 
+void DisplayBox::display(const QString& number) {
+  if (number == text()) {
+    return;
+  }
+  beingWritten_ = true;
+  setText(number);
+  beingWritten_ = false;
+}
+
 QRect DisplayBox::textRect() const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);

@@ -25,6 +25,12 @@ class DisplayBox final : public QLineEdit {
  public:
   explicit DisplayBox(QWidget* parent = nullptr);
 
+  // Shows a number as the program writes it: nothing when it is the number
+  // shown. While it is written, isBeingWritten(): readers are told of the
+  // change once the moves settle, not of each edit Qt's line edit makes.
+  void display(const QString& number);
+  [[nodiscard]] bool isBeingWritten() const { return beingWritten_; }
+
   void setLabels(QList<QPointer<QLabel>> captions) { labels_ = std::move(captions); }
   [[nodiscard]] const QList<QPointer<QLabel>>& labels() const { return labels_; }
   void setAnnounced(bool announced) { announced_ = announced; }
@@ -42,6 +48,7 @@ class DisplayBox final : public QLineEdit {
 
   QList<QPointer<QLabel>> labels_;
   bool announced_ = false;
+  bool beingWritten_ = false;
 };
 
 }  // namespace korbelin

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QScrollBar>
 #include <QString>
+#include <utility>
 
 #include "ui/handlers/ScrollBars.h"
 
@@ -21,7 +24,8 @@ namespace korbelin {
 // without arrow buttons, the bar is drawn in a style that has them.
 //
 // It knows the quantity it sets, for readers: its positions per unit of that
-// quantity (the velocity bar's 410 is 20.5) and the unit.
+// quantity (the velocity bar's 410 is 20.5) and the unit, and the controls
+// that show the results it drives (the Beaufort caption of the velocity).
 class ScrollBar final : public QScrollBar {
   Q_OBJECT
 
@@ -33,6 +37,8 @@ class ScrollBar final : public QScrollBar {
   void setQuantity(const BarRange& range, const QString& unit);
   [[nodiscard]] double positionsPerUnit() const { return positionsPerUnit_; }
   [[nodiscard]] const QString& unit() const { return unit_; }
+  void setResults(QList<QPointer<QWidget>> results) { results_ = std::move(results); }
+  [[nodiscard]] const QList<QPointer<QWidget>>& results() const { return results_; }
 
   void setReversed(bool reversed);
   [[nodiscard]] bool isReversed() const { return reversed; }
@@ -48,6 +54,7 @@ class ScrollBar final : public QScrollBar {
   bool reversed = false;
   double positionsPerUnit_ = 1.0;
   QString unit_;
+  QList<QPointer<QWidget>> results_;
 };
 
 }  // namespace korbelin

@@ -73,12 +73,14 @@ void Form1::Displays::show(DisplayId display, std::string_view text) {
   const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   if (auto* box = qobject_cast<DisplayBox*>(widget)) {
     const QString before = box->text();
-    box->setText(value);
+    box->display(value);
     announceDisplay(*box, before);
   } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
     const QString before = caption->text();
-    caption->setText(value);
-    announceCaption(*caption, before);
+    if (value != before) {
+      caption->setText(value);
+      announceCaption(*caption, before);
+    }
   }
 }
 

@@ -55,6 +55,9 @@ struct ControlRow {
   std::array<const char*, 2> labelledBy{};
   // A box whose changes readers hear wherever their focus is.
   bool announced = false;
+  // A bar's results, which readers hear with it: the controls that show
+  // them.
+  std::array<const char*, 2> drives{};
   std::optional<DisplayId> display = std::nullopt;  // what the control shows
   std::optional<Bar> bar = std::nullopt;            // scroll bars: which one
 };
@@ -69,7 +72,7 @@ const ControlRow controls[] = {
     {.name = "Label2", .kind = Kind::label, .place = {0, 360, 2175, 375}, .caption = "Velocity m/sec",
      .face = Face::bold135},
     {.name = "HScroll2", .kind = Kind::hScrollBar, .place = {2160, 360, 4695, 375},
-     .reads = "Gradient velocity", .unit = "m/s", .bar = Bar::HScroll2},
+     .reads = "Gradient velocity", .unit = "m/s", .drives = {"Label24"}, .bar = Bar::HScroll2},
     {.name = "Label24", .kind = Kind::label, .place = {2160, 720, 4695, 375}, .align = centre,
      .face = Face::bold12, .reads = "Beaufort force", .display = DisplayId::Label24},
 
@@ -127,7 +130,7 @@ const ControlRow controls[] = {
     {.name = "Text1", .kind = Kind::textBox, .place = {3240, 5760, 375, 375}, .reads = "Roughness class",
      .labelledBy = {"Label1"}, .display = DisplayId::Text1},
     {.name = "HScroll1", .kind = Kind::hScrollBar, .place = {3600, 5760, 3255, 375},
-     .reads = "Roughness class", .bar = Bar::HScroll1},
+     .reads = "Roughness class", .drives = {"Image1"}, .bar = Bar::HScroll1},
     {.name = "Image1", .kind = Kind::image, .place = {1440, 6480, 5415, 1455}, .reads = "Terrain picture"},
 
     // Right column: the building.
@@ -141,9 +144,9 @@ const ControlRow controls[] = {
     {.name = "Label16", .kind = Kind::label, .place = {7200, 1470, 1095, 345}, .caption = "Height",
      .face = Face::bold12},
     {.name = "VScroll2", .kind = Kind::vScrollBar, .place = {7200, 1800, 1095, 2175},
-     .reads = "Building height", .unit = "m", .bar = Bar::VScroll2},
+     .reads = "Building height", .unit = "m", .drives = {"Text11", "Text12"}, .bar = Bar::VScroll2},
     {.name = "HScroll3", .kind = Kind::hScrollBar, .place = {7200, 4320, 1095, 375},
-     .reads = "Building width", .unit = "m", .bar = Bar::HScroll3},
+     .reads = "Building width", .unit = "m", .drives = {"Text11", "Text12"}, .bar = Bar::HScroll3},
     {.name = "Label17", .kind = Kind::label, .place = {7200, 4740, 1095, 315}, .caption = "Width",
      .face = Face::bold12},
     {.name = "Text10", .kind = Kind::textBox, .place = {7200, 5040, 735, 375}, .align = right,
@@ -225,6 +228,18 @@ ScrollBar* makeScrollBar(const ControlRow& row, QWidget* parent) {
   return bar;
 }
 
+template <class Widget>
+QList<QPointer<Widget>> childrenNamed(const QWidget& window,
+                                      const std::array<const char*, 2>& names) {
+  QList<QPointer<Widget>> found;
+  for (const char* name : names) {
+    if (name != nullptr) {
+      found.append(window.findChild<Widget*>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 void Form1::createControls() {
@@ -268,19 +283,16 @@ void Form1::createControls() {
       displays.widgets[static_cast<std::size_t>(*row.display)] = control;
     }
   }
-  // Once every caption is there: the boxes they label.
+  // Once every control is there: the captions that label each box, and the
+  // controls that show each bar's results.
   for (const ControlRow& row : controls) {
-    if (row.kind != Kind::textBox) {
-      continue;
+    if (row.kind == Kind::textBox) {
+      findChild<DisplayBox*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly)
+          ->setLabels(childrenNamed<QLabel>(*this, row.labelledBy));
+    } else if (row.bar) {
+      findChild<ScrollBar*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly)
+          ->setResults(childrenNamed<QWidget>(*this, row.drives));
     }
-    QList<QPointer<QLabel>> labels;
-    for (const char* caption : row.labelledBy) {
-      if (caption != nullptr) {
-        labels.append(findChild<QLabel*>(QLatin1String(caption), Qt::FindDirectChildrenOnly));
-      }
-    }
-    findChild<DisplayBox*>(QLatin1String(row.name), Qt::FindDirectChildrenOnly)
-        ->setLabels(std::move(labels));
   }
 }
 

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +20,7 @@
 
 #include "WindowReader.h"
 #include "support/WindowDriver.h"
+#include "ui/controls/QtVersions.h"
 
 namespace korbelin {
 namespace {
@@ -112,7 +116,9 @@ TEST_F(AccessibilityTest, EveryControlSaysWhatItShows) {
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), c.role);
     EXPECT_EQ(str(iface->text(QAccessible::Name)), c.name);
-    if (QAccessibleTextInterface* shown = iface->textInterface()) {
+    if (iface->valueInterface() != nullptr) {
+      EXPECT_EQ(str(iface->text(QAccessible::Value)), c.reads);
+    } else if (QAccessibleTextInterface* shown = iface->textInterface()) {
       EXPECT_EQ(str(shown->text(0, shown->characterCount())), c.reads);
     } else {
       EXPECT_EQ(str(iface->text(QAccessible::Value)), c.reads);
@@ -177,6 +183,72 @@ TEST_F(AccessibilityTest, TextReadsThePartAskedFor) {
   }
 }
 
+// Each character of a box or a caption is where the screen shows it: the
+// drawn text lies inside its characters' places, which stand in the
+// control; a point on a character finds it; a wrapped caption reads line by
+// line as it is drawn.
+TEST_F(AccessibilityTest, TextStandsWhereTheScreenShowsIt) {
+  for (const char* name : {"Text2", "Text11", "Text1", "Label24", "Label5", "Label19", "Label22",
+                           "Label11", "HScroll2", "VScroll1"}) {
+    SCOPED_TRACE(name);
+    QWidget* widget = control(name);
+    QAccessibleTextInterface* shown = reader(name)->textInterface();
+    ASSERT_NE(shown, nullptr);
+    const QRect inWindow(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QRect all;
+    for (int i = 0; i < shown->characterCount(); ++i) {
+      const QRect place = shown->characterRect(i);
+      EXPECT_FALSE(place.isEmpty()) << i;
+      EXPECT_TRUE(inWindow.intersects(place)) << i;  // a caption may overflow, clipped
+      EXPECT_EQ(shown->offsetAtPoint(place.center()), i);
+      all |= place;
+    }
+    EXPECT_EQ(shown->offsetAtPoint(inWindow.topLeft() - QPoint(1, 1)), -1);
+    if (reader(name)->valueInterface() != nullptr) {
+      continue;  // a bar's text is for readers only, spread over the bar
+    }
+    // The ink: pixels of the text's colour in the control as it is drawn.
+    const QImage drawn = widget->grab().toImage();
+    const QColor ink = widget->palette().color(QPalette::Disabled, QPalette::Text);
+    QRect inked;
+    for (int y = 0; y < drawn.height(); ++y) {
+      for (int x = 0; x < drawn.width(); ++x) {
+        const QColor pixel = drawn.pixelColor(x, y);
+        if (std::abs(pixel.lightness() - ink.lightness()) < 60 &&
+            std::abs(pixel.lightness() - widget->palette().color(QPalette::Base).lightness()) >
+                60) {
+          inked |= QRect(x, y, 1, 1);
+        }
+      }
+    }
+    const QRect local = all.translated(-inWindow.topLeft());
+    EXPECT_TRUE(local.adjusted(-1, -1, 1, 1).contains(inked))
+        << "ink " << inked.x() << "," << inked.y() << " " << inked.width() << "x" << inked.height()
+        << " characters " << local.x() << "," << local.y() << " " << local.width() << "x"
+        << local.height();
+  }
+  // "If this roughness extends endless" wraps in its caption, as drawn.
+  QAccessibleTextInterface* note = reader("Label22")->textInterface();
+  std::vector<std::string> lines;
+  for (int start = 0, end = 0; start < note->characterCount(); start = end) {
+    lines.push_back(str(note->textAtOffset(start, QAccessible::LineBoundary, &start, &end)));
+    ASSERT_GT(end, start);
+  }
+  EXPECT_GE(lines.size(), 2U);
+  std::string joined;
+  for (const std::string& line : lines) {
+    joined += line;
+  }
+  EXPECT_EQ(joined, "If this roughness extends endless");
+  EXPECT_GT(note->characterRect(note->characterCount() - 1).top(), note->characterRect(0).bottom());
+  int start = 0;
+  int end = 0;
+  EXPECT_EQ(str(reader("Label24")->textInterface()->textAtOffset(4, QAccessible::WordBoundary,
+                                                                 &start, &end)),
+            "moderate");
+  EXPECT_EQ(start, 2);
+}
+
 TEST_F(AccessibilityTest, TheBoxesReadAsReadOnlyTextNotAsFields) {
   for (const char* name : test::displayNames) {
     if (name[0] != 'T') {
@@ -196,31 +268,46 @@ TEST_F(AccessibilityTest, TheBoxesReadAsReadOnlyTextNotAsFields) {
   }
 }
 
-// Each bar's range and step in its unit, and a description only where it
-// says more than the name.
-TEST_F(AccessibilityTest, BarsCountInTheirOwnUnits) {
+// Each bar's range in its unit, its value as the screen shows it, and the
+// results it drives as its description. Where Qt passes a value's text on
+// to readers, it is the value as shown, and the step the bar's own; where it
+// does not, readers format the value with the step's decimals, and the step
+// is one of the shown value's last decimal.
+TEST_F(AccessibilityTest, BarsReadTheirValuesAsShownWithTheirResults) {
+  const std::string force = "Force, N: 30192; Force, kgf: 3079";
   // clang-format off
   const struct {
     const char* bar;
-    double minimum, maximum, step;
-    const char* description;
+    double minimum, maximum, step, shownStep;
+    const char* value;
+    std::string description;
   } units[] = {
-      {"HScroll2", 0, 60, 0.05, ""},
-      {"VScroll2", 0, 1000, 0.1, ""},
-      {"HScroll3", 0, 100, 0.1, ""},
-      {"HScroll1", 1, 8, 1,
-       "Roughness class 3 of 8: open flat grassland, a few isolated obstacles, roughness length 0.03 m"},
-      {"VScroll1", 1, 20, 1, ""},
+      {"HScroll2", 0, 60, 0.05, 0.1, "20.5 m/s", "Beaufort force: 7 moderate gale"},
+      {"VScroll2", 0, 1000, 0.1, 0.1, "7.5 m", force},
+      {"HScroll3", 0, 100, 0.1, 1, "40 m", force},
+      {"HScroll1", 1, 8, 1, 1, "3",
+       "Terrain picture of class 3: open flat grassland, a few isolated obstacles"},
+      {"VScroll1", 1, 20, 1, 1, "10", ""},
   };
   // clang-format on
   for (const auto& u : units) {
     SCOPED_TRACE(u.bar);
-    QAccessibleValueInterface* value = reader(u.bar)->valueInterface();
+    QAccessibleInterface* iface = reader(u.bar);
+    QAccessibleValueInterface* value = iface->valueInterface();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->minimumValue().toDouble(), u.minimum);
     EXPECT_EQ(value->maximumValue().toDouble(), u.maximum);
+    EXPECT_EQ(str(iface->text(QAccessible::Value)), u.value);
+#if KORBELIN_QT_HAS_ACCESSIBLE_ATTRIBUTES
     EXPECT_EQ(value->minimumStepSize().toDouble(), u.step);
-    EXPECT_EQ(str(reader(u.bar)->text(QAccessible::Description)), u.description);
+    const auto attributes =
+        iface->attributesInterface()->attributeValue(QAccessible::Attribute::Custom);
+    EXPECT_EQ(str(attributes.value<QHash<QString, QString>>().value(QStringLiteral("valuetext"))),
+              u.value);
+#else
+    EXPECT_EQ(value->minimumStepSize().toDouble(), u.shownStep);
+#endif
+    EXPECT_EQ(str(iface->text(QAccessible::Description)), u.description);
   }
 }
 

@@ -401,8 +401,8 @@ def run(desktop, log, window, checks):
         if any("Gradient velocity" in u for u in heard):
             break
     shown = window.box(VELOCITY_BOX)
-    checks.add("tab_names_bar", any("Gradient velocity, m/s" in u for u in heard),
-               'Tab to the velocity bar: its name "Gradient velocity, m/s"', heard)
+    checks.add("tab_names_bar", any("Gradient velocity, 0 to 60 m/s" in u for u in heard),
+               'Tab to the velocity bar: its name "Gradient velocity, 0 to 60 m/s"', heard)
     checks.add("tab_value_as_shown", shown and number_heard(shown, heard),
                f'Tab to the velocity bar: its value as the box shows it, "{shown}"', heard)
 
@@ -500,9 +500,11 @@ def run(desktop, log, window, checks):
     checks.add("flat_review_boxes", boxes and not unheard,
                "flat review reads every box's number" +
                (f"; not heard: {', '.join(unheard)}" if unheard else ""), reviewed)
-    # A bar is named where flat review reaches it: "NAME scroll bar ...".
+    # A bar is named where flat review reaches it: "NAME scroll bar ...", or
+    # its text, "NAME: VALUE".
     unnamed = [name for name in bars
-               if not any(re.search(re.escape(name) + r"\W*\s+scroll bar", u) for u in reviewed)]
+               if not any(re.search(re.escape(name) + r"(\W*\s+scroll bar|: )", u)
+                          for u in reviewed)]
     checks.add("flat_review_bar_names", bars and not unnamed,
                "flat review names every bar" +
                (f"; not named: {', '.join(unnamed)}" if unnamed else ""),
