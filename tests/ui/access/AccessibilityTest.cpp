@@ -221,6 +221,11 @@ TEST_F(AccessibilityTest, TextStandsWhereTheScreenShowsIt) {
         }
       }
     }
+    // In the window's coordinates, on a screen of any ratio.
+    const qreal ratio = drawn.devicePixelRatio();
+    inked =
+        QRectF(inked.x() / ratio, inked.y() / ratio, inked.width() / ratio, inked.height() / ratio)
+            .toAlignedRect();
     const QRect local = all.translated(-inWindow.topLeft());
     EXPECT_TRUE(local.adjusted(-1, -1, 1, 1).contains(inked))
         << "ink " << inked.x() << "," << inked.y() << " " << inked.width() << "x" << inked.height()
