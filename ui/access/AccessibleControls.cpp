@@ -1,86 +1,21 @@
 #include "ui/access/AccessibleControls.h"
 
-#include <QLabel>
-#include <QLineEdit>
+#include <QHash>
+#include <QTextLayout>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <string_view>
+#include <string>
+#include <utility>
 
 #include "model/NumberForms.h"
 #include "ui/canvas/QtPlotCanvas.h"
+#include "ui/controls/Caption.h"
+#include "ui/controls/DisplayBox.h"
 #include "ui/controls/ScrollBar.h"
-#include "ui/handlers/ScrollBars.h"
 
 namespace korbelin {
 
 namespace {
-
-// The context that a caption needs to be understood on its own, and the unit
-// that follows it.
-struct CaptionContext {
-  std::string_view label;
-  const char* context;
-  const char* unit;
-};
-constexpr std::array<CaptionContext, 15> captionContexts{{
-    {"Label24", "Beaufort force", ""},
-    {"Label5", "Top of the boundary layer", "m"},
-    {"Label6", "Top of the wall layer", "m"},
-    {"Label7", "Reference height", "m"},
-    {"Label8", "Reference height", "m"},
-    {"Label9", "Top of the lowest layer", "m"},
-    {"Label12", "Reference height", "m"},
-    {"Label13", "Unit of the heights", ""},
-    {"Label14", "Unit of the velocities", ""},
-    {"Label11", "Unit of the plot's heights", ""},
-    {"Label10", "Unit of the plot's velocities", ""},
-    {"Label20", "Unit of the building's height", ""},
-    {"Label21", "Unit of the building's width", ""},
-    {"Label23", "Force in kilogram-force", ""},
-    {"Label19", "Unit of the force", ""},
-}};
-
-// The captions beside each display box, one or two.
-struct BoxLabels {
-  std::string_view box;
-  std::array<const char*, 2> labels;
-};
-constexpr std::array<BoxLabels, 12> boxLabels{{
-    {"Text1", {"Label1"}},
-    {"Text2", {"Label5"}},
-    {"Text3", {"Label4"}},
-    {"Text4", {"Label6"}},
-    {"Text5", {"Label7"}},
-    {"Text6", {"Label8"}},
-    {"Text7", {"Label9"}},
-    {"Text8", {"Label12"}},
-    {"Text9", {"Label16", "Label20"}},
-    {"Text10", {"Label17", "Label21"}},
-    {"Text11", {"Label18", "Label19"}},
-    {"Text12", {"Label23"}},
-}};
-
-// The unit of the quantity each bar sets, in the order of Bar: HScroll1
-// (roughness class), HScroll2 (velocity), HScroll3 (width), VScroll1 (scale),
-// VScroll2 (height).
-constexpr std::array<const char*, 5> barUnits{"", "m/s", "m", "", "m"};
-static_assert(barUnits.size() == barRanges.size());
-
-template <class Row, std::size_t N, class Key>
-const Row* rowFor(const std::array<Row, N>& table, Key Row::*key, const QObject* object) {
-  const QByteArray name = object->objectName().toLatin1();
-  const std::string_view wanted(name.constData(), static_cast<std::size_t>(name.size()));
-  const auto found =
-      std::find_if(table.begin(), table.end(), [&](const Row& row) { return row.*key == wanted; });
-  return found == table.end() ? nullptr : &*found;
-}
-
-QAccessibleInterface* sibling(const QWidget* widget, const char* name) {
-  QWidget* window = widget->window();
-  QWidget* other = window == nullptr ? nullptr : window->findChild<QWidget*>(QLatin1String(name));
-  return other == nullptr ? nullptr : QAccessible::queryAccessibleInterface(other);
-}
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 
@@ -114,51 +49,179 @@ QString ReadOnlyTextWidget::attributes(int, int* startOffset, int* endOffset) co
   return {};
 }
 
+// Laid out as Qt draws a text in a rectangle: lines of the font's height
+// from the top, the middle or the bottom, each aligned across the width,
+// broken between words where the text wraps.
+ReadOnlyTextWidget::Layout ReadOnlyTextWidget::layOut() const {
+  const TextPlace where = place();
+  if (where.spread) {
+    const int count = characterCount();
+    const int height = QFontMetrics(where.font).height();
+    const int top = where.rect.top() + (where.rect.height() - height) / 2;
+    Layout laid{{}, {0}};
+    for (int c = 0; c < count; ++c) {
+      const int left = where.rect.left() + where.rect.width() * c / count;
+      const int right = where.rect.left() + where.rect.width() * (c + 1) / count;
+      laid.characters.append(QRect(left, top, std::max(1, right - left), height));
+    }
+    return laid;
+  }
+  QTextLayout layout(shownText(), where.font);
+  QTextOption option(where.alignment & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(where.wraps ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  qreal height = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(where.rect.width());
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout.endLayout();
+  qreal top = where.rect.top();
+  if (where.alignment & Qt::AlignVCenter) {
+    top += (where.rect.height() - height) / 2;
+  } else if (where.alignment & Qt::AlignBottom) {
+    top += where.rect.height() - height;
+  }
+  Layout laid;
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    const QTextLine line = layout.lineAt(i);
+    laid.lineStarts.append(line.textStart());
+    for (int c = line.textStart(); c < line.textStart() + line.textLength(); ++c) {
+      const qreal from = line.cursorToX(c);
+      const qreal to = line.cursorToX(c + 1);
+      laid.characters.append(QRectF(where.rect.left() + std::min(from, to), top + line.y(),
+                                    std::abs(to - from), line.height())
+                                 .toAlignedRect());
+    }
+  }
+  return laid;
+}
+
+QRect ReadOnlyTextWidget::characterRect(int offset) const {
+  const Layout laid = layOut();
+  if (offset < 0 || offset >= laid.characters.size()) {
+    return {};
+  }
+  const QRect local = laid.characters[offset];
+  return {widget()->mapToGlobal(local.topLeft()), local.size()};
+}
+
+int ReadOnlyTextWidget::offsetAtPoint(const QPoint& point) const {
+  const QPoint local = widget()->mapFromGlobal(point);
+  const Layout laid = layOut();
+  for (int i = 0; i < laid.characters.size(); ++i) {
+    if (laid.characters[i].contains(local)) {
+      return i;
+    }
+  }
+  return -1;
+}
+
+QPair<int, int> ReadOnlyTextWidget::lineAt(int offset) const {
+  const Layout laid = layOut();
+  const int size = characterCount();
+  for (int i = static_cast<int>(laid.lineStarts.size()) - 1; i >= 0; --i) {
+    if (offset >= laid.lineStarts[i] || i == 0) {
+      const int end = i + 1 < laid.lineStarts.size() ? laid.lineStarts[i + 1] : size;
+      return {laid.lineStarts[i], end};
+    }
+  }
+  return {0, size};
+}
+
+// Lines as the text is laid out on the screen; characters, words and the
+// rest as Qt finds them in the text.
+QString ReadOnlyTextWidget::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+  if (boundaryType != QAccessible::LineBoundary) {
+    return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+  }
+  const int size = characterCount();
+  if (offset < 0 || offset > size || size == 0) {
+    *startOffset = *endOffset = -1;
+    return {};
+  }
+  const auto [start, end] = lineAt(std::min(offset, size - 1));
+  *startOffset = start;
+  *endOffset = end;
+  return text(start, end);
+}
+
+QString ReadOnlyTextWidget::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+  if (boundaryType != QAccessible::LineBoundary) {
+    return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+  }
+  const int size = characterCount();
+  const int lineStart = offset < 0 || size == 0 ? 0 : lineAt(std::min(offset, size - 1)).first;
+  if (lineStart == 0) {
+    *startOffset = *endOffset = -1;
+    return {};
+  }
+  return textAtOffset(lineStart - 1, boundaryType, startOffset, endOffset);
+}
+
+QString ReadOnlyTextWidget::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+  if (boundaryType != QAccessible::LineBoundary) {
+    return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+  }
+  const int size = characterCount();
+  const int lineEnd = offset < 0 || size == 0 ? size : lineAt(std::min(offset, size - 1)).second;
+  if (lineEnd >= size) {
+    *startOffset = *endOffset = -1;
+    return {};
+  }
+  return textAtOffset(lineEnd, boundaryType, startOffset, endOffset);
+}
+
 // Captions.
 
-AccessibleCaption::AccessibleCaption(QLabel* label)
-    : ReadOnlyTextWidget(label, QAccessible::StaticText) {}
+AccessibleCaption::AccessibleCaption(Caption* caption)
+    : ReadOnlyTextWidget(caption, QAccessible::StaticText) {}
 
-QLabel* AccessibleCaption::label() const { return static_cast<QLabel*>(widget()); }
+Caption* AccessibleCaption::caption() const { return static_cast<Caption*>(widget()); }
 
-QString AccessibleCaption::shownText() const { return label()->text(); }
+QString AccessibleCaption::shownText() const { return caption()->text(); }
+
+TextPlace AccessibleCaption::place() const {
+  QRect rect = caption()->contentsRect();
+  const int margin = caption()->margin();
+  rect.adjust(margin, margin, -margin, -margin);
+  return {rect, caption()->alignment(), caption()->wordWrap(), caption()->font()};
+}
 
 QString AccessibleCaption::text(QAccessible::Text t) const {
   if (t != QAccessible::Name) {
     return QAccessibleWidget::text(t);
   }
-  const QString caption = label()->text().trimmed();
-  const CaptionContext* context = rowFor(captionContexts, &CaptionContext::label, label());
-  if (context == nullptr) {
-    return label()->accessibleName().isEmpty() ? caption : label()->accessibleName();
+  const QString shown = caption()->text().trimmed();
+  if (caption()->context().isEmpty()) {
+    return shown;
   }
-  QString name = QLatin1String(context->context);
-  if (!caption.isEmpty()) {
-    name += QStringLiteral(": ") + caption;
-    if (*context->unit != '\0') {
-      name += QLatin1Char(' ') + QLatin1String(context->unit);
+  QString name = caption()->context();
+  if (!shown.isEmpty()) {
+    name += QStringLiteral(": ") + shown;
+    if (!caption()->unit().isEmpty()) {
+      name += QLatin1Char(' ') + caption()->unit();
     }
   }
   return name;
 }
 
-QAccessible::Role AccessibleCaption::role() const {
-  return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
-}
-
 Relations AccessibleCaption::relations(QAccessible::Relation match) const {
   Relations related = QAccessibleWidget::relations(match);
-  if (!(match & QAccessible::Labelled)) {
+  if (!(match & QAccessible::Labelled) || caption()->parentWidget() == nullptr) {
     return related;
   }
-  const std::string self = label()->objectName().toStdString();
-  for (const BoxLabels& row : boxLabels) {
-    const bool labels = std::any_of(row.labels.begin(), row.labels.end(), [&](const char* name) {
-      return name != nullptr && self == name;
-    });
-    if (labels) {
-      if (QAccessibleInterface* box = sibling(label(), std::string(row.box).c_str())) {
-        related.append({box, QAccessible::Labelled});
+  const auto boxes =
+      caption()->parentWidget()->findChildren<DisplayBox*>(QString(), Qt::FindDirectChildrenOnly);
+  for (DisplayBox* box : boxes) {
+    if (box->labels().contains(caption())) {
+      if (QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box)) {
+        related.append({reader, QAccessible::Labelled});
       }
     }
   }
@@ -167,12 +230,23 @@ Relations AccessibleCaption::relations(QAccessible::Relation match) const {
 
 // Display boxes.
 
-AccessibleDisplayBox::AccessibleDisplayBox(QLineEdit* box)
+AccessibleDisplayBox::AccessibleDisplayBox(DisplayBox* box)
     : ReadOnlyTextWidget(box, QAccessible::EditableText) {}
 
-QLineEdit* AccessibleDisplayBox::box() const { return static_cast<QLineEdit*>(widget()); }
+DisplayBox* AccessibleDisplayBox::box() const { return static_cast<DisplayBox*>(widget()); }
 
 QString AccessibleDisplayBox::shownText() const { return box()->text(); }
+
+TextPlace AccessibleDisplayBox::place() const {
+  return {box()->textRect(), box()->alignment(), false, box()->font()};
+}
+
+void* AccessibleDisplayBox::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TextInterface && box()->isBeingWritten()) {
+    return nullptr;
+  }
+  return ReadOnlyTextWidget::interface_cast(type);
+}
 
 QString AccessibleDisplayBox::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) {
@@ -197,19 +271,13 @@ Relations AccessibleDisplayBox::relations(QAccessible::Relation match) const {
   if (!(match & QAccessible::Label)) {
     return related;
   }
-  if (const BoxLabels* row = rowFor(boxLabels, &BoxLabels::box, box())) {
-    for (const char* name : row->labels) {
-      if (QAccessibleInterface* caption = name == nullptr ? nullptr : sibling(box(), name)) {
-        related.append({caption, QAccessible::Label});
-      }
+  for (const QPointer<QLabel>& caption : box()->labels()) {
+    if (QAccessibleInterface* reader =
+            caption.isNull() ? nullptr : QAccessible::queryAccessibleInterface(caption.data())) {
+      related.append({reader, QAccessible::Label});
     }
   }
   return related;
-}
-
-bool isAnnounced(const QLineEdit& box) {
-  const QString name = box.objectName();
-  return name == QLatin1String("Text11") || name == QLatin1String("Text12");
 }
 
 // Announcements.
@@ -223,29 +291,7 @@ QString AccessibleAnnouncer::text(QAccessible::Text t) const {
 
 // Bars.
 
-AccessibleBar::AccessibleBar(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
-
-namespace {
-
-const BarRange* rangeNamed(const QObject* bar) {
-  const QString name = bar->objectName();
-  const auto found = std::find_if(barRanges.begin(), barRanges.end(), [&](const BarRange& range) {
-    return name == QLatin1String(range.name);
-  });
-  return found == barRanges.end() ? nullptr : &*found;
-}
-
-}  // namespace
-
-double AccessibleBar::positionsPerUnit() const {
-  const BarRange* range = rangeNamed(bar());
-  return range == nullptr ? 1.0 : range->positionsPerUnit;
-}
-
-const char* AccessibleBar::unit() const {
-  const BarRange* range = rangeNamed(bar());
-  return range == nullptr ? "" : barUnits[static_cast<std::size_t>(range->bar)];
-}
+AccessibleBar::AccessibleBar(ScrollBar* bar) : ReadOnlyTextWidget(bar, QAccessible::ScrollBar) {}
 
 ScrollBar* AccessibleBar::bar() const { return static_cast<ScrollBar*>(widget()); }
 
@@ -253,26 +299,72 @@ void* AccessibleBar::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::ValueInterface) {
     return static_cast<QAccessibleValueInterface*>(this);
   }
-  return QAccessibleWidget::interface_cast(type);
+#if KORBELIN_QT_HAS_ACCESSIBLE_ATTRIBUTES
+  if (type == QAccessible::AttributesInterface) {
+    return static_cast<QAccessibleAttributesInterface*>(this);
+  }
+#endif
+  return ReadOnlyTextWidget::interface_cast(type);
+}
+
+QString AccessibleBar::shownValue() const {
+  return QString::fromStdString(displayNumber(bar()->value() / bar()->positionsPerUnit()));
+}
+
+QString AccessibleBar::results() const {
+  QStringList results;
+  for (const QPointer<QWidget>& control : bar()->results()) {
+    QAccessibleInterface* reader =
+        control.isNull() ? nullptr : QAccessible::queryAccessibleInterface(control.data());
+    if (reader == nullptr) {
+      continue;
+    }
+    QString result = reader->text(QAccessible::Name);
+    if (QAccessibleTextInterface* shown = reader->textInterface();
+        shown != nullptr && reader->role() == QAccessible::EditableText) {
+      result += QStringLiteral(": ") + shown->text(0, shown->characterCount());
+    }
+    results.append(result);
+  }
+  return results.join(QStringLiteral("; "));
 }
 
 QString AccessibleBar::text(QAccessible::Text t) const {
   if (t == QAccessible::Description) {
-    // A tooltip that only repeats the name is not said twice.
-    const QString description = QAccessibleWidget::text(t);
-    return description == QAccessibleWidget::text(QAccessible::Name) ? QString() : description;
+    lastRead = results();
+    return lastRead;
   }
   if (t != QAccessible::Value) {
     return QAccessibleWidget::text(t);
   }
-  QString value = QString::fromStdString(displayNumber(bar()->value() / positionsPerUnit()));
-  if (*unit() != '\0') {
-    value += QLatin1Char(' ') + QLatin1String(unit());
+  QString value = shownValue();
+  if (!bar()->unit().isEmpty()) {
+    value += QLatin1Char(' ') + bar()->unit();
   }
   return value;
 }
 
-QVariant AccessibleBar::currentValue() const { return bar()->value() / positionsPerUnit(); }
+bool AccessibleBar::descriptionChanged() {
+  if (lastRead.isNull()) {
+    return false;
+  }
+  QString description = results();
+  if (description == lastRead) {
+    return false;
+  }
+  lastRead = std::move(description);
+  return true;
+}
+
+QString AccessibleBar::shownText() const {
+  return text(QAccessible::Name) + QStringLiteral(": ") + text(QAccessible::Value);
+}
+
+TextPlace AccessibleBar::place() const {
+  return {bar()->rect(), Qt::AlignHCenter | Qt::AlignVCenter, false, bar()->font(), true};
+}
+
+QVariant AccessibleBar::currentValue() const { return bar()->value() / bar()->positionsPerUnit(); }
 
 void AccessibleBar::setCurrentValue(const QVariant& value) {
   bool isNumber = false;
@@ -281,16 +373,48 @@ void AccessibleBar::setCurrentValue(const QVariant& value) {
     return;
   }
   const double position =
-      std::clamp(std::nearbyint(wanted * positionsPerUnit()), static_cast<double>(bar()->minimum()),
-                 static_cast<double>(bar()->maximum()));
+      std::clamp(std::nearbyint(wanted * bar()->positionsPerUnit()),
+                 static_cast<double>(bar()->minimum()), static_cast<double>(bar()->maximum()));
   bar()->setValue(static_cast<int>(position));
 }
 
-QVariant AccessibleBar::maximumValue() const { return bar()->maximum() / positionsPerUnit(); }
+QVariant AccessibleBar::maximumValue() const {
+  return bar()->maximum() / bar()->positionsPerUnit();
+}
 
-QVariant AccessibleBar::minimumValue() const { return bar()->minimum() / positionsPerUnit(); }
+QVariant AccessibleBar::minimumValue() const {
+  return bar()->minimum() / bar()->positionsPerUnit();
+}
 
-QVariant AccessibleBar::minimumStepSize() const { return bar()->singleStep() / positionsPerUnit(); }
+#if KORBELIN_QT_HAS_ACCESSIBLE_ATTRIBUTES
+// The bar's true step; readers take the value's text from its attributes.
+QVariant AccessibleBar::minimumStepSize() const {
+  return bar()->singleStep() / bar()->positionsPerUnit();
+}
+
+QList<QAccessible::Attribute> AccessibleBar::attributeKeys() const {
+  return {QAccessible::Attribute::Custom};
+}
+
+QVariant AccessibleBar::attributeValue(QAccessible::Attribute key) const {
+  if (key != QAccessible::Attribute::Custom) {
+    return {};
+  }
+  return QVariant::fromValue(
+      QHash<QString, QString>{{QStringLiteral("valuetext"), text(QAccessible::Value)}});
+}
+#else
+// Where the bridge carries no text of the value, readers format the number
+// with as many decimals as the step has (Orca): the step reported is one
+// unit of the shown value's last decimal, so that 20.5 is read "20.5", not
+// "20.50", and 40 "40".
+QVariant AccessibleBar::minimumStepSize() const {
+  const QString shown = shownValue();
+  const auto point = shown.indexOf(QLatin1Char('.'));
+  const auto decimals = point < 0 ? 0 : shown.size() - point - 1;
+  return std::pow(10.0, -static_cast<double>(decimals));
+}
+#endif
 
 // The plot.
 

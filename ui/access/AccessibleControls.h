@@ -1,21 +1,36 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QFont>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <string>
 
-class QLabel;
-class QLineEdit;
+#include "ui/controls/QtVersions.h"
 
 namespace korbelin {
 
+class Caption;
+class DisplayBox;
 class QtPlotCanvas;
 class ScrollBar;
 
+// Where a text stands in its widget and how it is laid out there.
+struct TextPlace {
+  QRect rect;  // in the widget's coordinates
+  Qt::Alignment alignment;
+  bool wraps = false;
+  QFont font;
+  // A text that is not drawn, for readers only: one line across the middle
+  // of rect, the characters spread evenly over its width.
+  bool spread = false;
+};
+
 // Text that a reader may read but not change, for the captions and the
-// displays: no caret, no selection, the whole text in one piece.
+// displays: no caret, no selection; each character where the screen shows
+// it, so that a reader reviewing the screen finds it there, line by line.
 class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   ReadOnlyTextWidget(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
@@ -32,39 +47,59 @@ class ReadOnlyTextWidget : public QAccessibleWidget, public QAccessibleTextInter
   void setCursorPosition(int) override {}
   QString text(int startOffset, int endOffset) const override;
   int characterCount() const override { return static_cast<int>(shownText().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
 
  protected:
   [[nodiscard]] virtual QString shownText() const = 0;
+  [[nodiscard]] virtual TextPlace place() const = 0;
+
+ private:
+  // Each character's place in the widget, and where each line starts.
+  struct Layout {
+    QList<QRect> characters;
+    QList<int> lineStarts;
+  };
+  [[nodiscard]] Layout layOut() const;
+  // The line that holds offset, as [start, end).
+  [[nodiscard]] QPair<int, int> lineAt(int offset) const;
 };
 
-// A label: its caption as it stands, its name the caption with the context
-// it needs ("Beaufort force: 7 moderate gale"); a label showing a picture
-// reads as a graphic by its own name.
+// A caption: its text as it stands, its name the text with the context and
+// unit it needs ("Beaufort force: 7 moderate gale"), labelling the boxes
+// that name it among their labels.
 class AccessibleCaption final : public ReadOnlyTextWidget {
  public:
-  explicit AccessibleCaption(QLabel* label);
+  explicit AccessibleCaption(Caption* caption);
 
   QString text(QAccessible::Text t) const override;
   using ReadOnlyTextWidget::text;
-  QAccessible::Role role() const override;
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override;
 
  private:
   [[nodiscard]] QString shownText() const override;
-  [[nodiscard]] QLabel* label() const;
+  [[nodiscard]] TextPlace place() const override;
+  [[nodiscard]] Caption* caption() const;
 };
 
 // A display box: disabled as laid out, read as read-only text, neither
-// editable nor focusable, labelled by the captions beside it.
+// editable nor focusable, labelled by the captions it carries. While the
+// program writes it, it has no text for readers: they are told of the new
+// number once the moves settle, not of each edit of Qt's line edit.
 class AccessibleDisplayBox final : public ReadOnlyTextWidget {
  public:
-  explicit AccessibleDisplayBox(QLineEdit* box);
+  explicit AccessibleDisplayBox(DisplayBox* box);
 
+  void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
   using ReadOnlyTextWidget::text;
   QAccessible::State state() const override;
@@ -73,19 +108,30 @@ class AccessibleDisplayBox final : public ReadOnlyTextWidget {
 
  private:
   [[nodiscard]] QString shownText() const override;
-  [[nodiscard]] QLineEdit* box() const;
+  [[nodiscard]] TextPlace place() const override;
+  [[nodiscard]] DisplayBox* box() const;
 };
 
 // A scroll bar whose value is the quantity it sets, in its own unit: the
-// velocity bar reads 20.5 (m/s), not its position 410. A value set by a
-// reader moves the bar to the nearest position, which runs its handler as
-// any other move does.
-class AccessibleBar final : public QAccessibleWidget, public QAccessibleValueInterface {
+// velocity bar reads 20.5 (m/s), not its position 410, and its value's text
+// is "20.5 m/s", as the box shows it. A value set by a reader moves the bar
+// to the nearest position, which runs its handler as any other move does.
+// Its description is the results it drives ("Beaufort force: 7 moderate
+// gale"), and its text, spread over the bar, its name and value, so that a
+// reader reviewing the screen finds the bar by its name where it stands.
+class AccessibleBar final : public ReadOnlyTextWidget,
+                            public QAccessibleValueInterface
+#if KORBELIN_QT_HAS_ACCESSIBLE_ATTRIBUTES
+    ,
+                            public QAccessibleAttributesInterface
+#endif
+{
  public:
   explicit AccessibleBar(ScrollBar* bar);
 
   void* interface_cast(QAccessible::InterfaceType type) override;
   QString text(QAccessible::Text t) const override;
+  using ReadOnlyTextWidget::text;
 
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant& value) override;
@@ -93,12 +139,25 @@ class AccessibleBar final : public QAccessibleWidget, public QAccessibleValueInt
   QVariant minimumValue() const override;
   QVariant minimumStepSize() const override;
 
+#if KORBELIN_QT_HAS_ACCESSIBLE_ATTRIBUTES
+  QList<QAccessible::Attribute> attributeKeys() const override;
+  QVariant attributeValue(QAccessible::Attribute key) const override;
+#endif
+
+  // Whether the description now reads differently than when a reader last
+  // read it; readers keep a description until they are told it changed.
+  bool descriptionChanged();
+
  private:
+  [[nodiscard]] QString shownText() const override;
+  [[nodiscard]] TextPlace place() const override;
   [[nodiscard]] ScrollBar* bar() const;
-  // Looked up by the bar's layout name when asked, since a bar may be asked
-  // for its interface before it has its name.
-  [[nodiscard]] double positionsPerUnit() const;
-  [[nodiscard]] const char* unit() const;
+  // The value as the screen shows it, without its unit: "20.5".
+  [[nodiscard]] QString shownValue() const;
+
+  [[nodiscard]] QString results() const;
+
+  mutable QString lastRead;  // null until a reader reads the description
 };
 
 // Where the plot's description comes from, kept with the plot, and the
@@ -125,13 +184,8 @@ class AccessiblePlot final : public QAccessibleWidget {
   void doAction(const QString& actionName) override;
 };
 
-// Whether readers hear a change of this display box wherever their focus
-// is: the force boxes.
-bool isAnnounced(const QLineEdit& box);
-
-// Where the window's announcements come from: a widget of no size, never
-// shown, with the changes kept since the last announcement and the last one
-// told.
+// Where the window's announcements come from where Qt has no announcement
+// event: a widget of no size, never shown, with the text it last told.
 class Announcer final : public QWidget {
   Q_OBJECT
 
@@ -140,7 +194,6 @@ class Announcer final : public QWidget {
     setObjectName(QStringLiteral("Announcements"));
   }
 
-  QStringList pending;
   QString told;
 };
 

@@ -37,12 +37,26 @@ void DisplayBox::paintEvent(QPaintEvent* /*event*/) {
   initStyleOption(&panel);
   panel.state |= QStyle::State_Enabled;  // drawn as an enabled box, in its colours
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-  constexpr int margin = 2;
-  const int frame = panel.lineWidth;
   p.setFont(font());
   p.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-  p.drawText(rect().adjusted(frame + margin, frame, -(frame + margin), -frame),
-             static_cast<int>(alignment()), text());
+  p.drawText(textRect(), static_cast<int>(alignment()), text());
+}
+
+void DisplayBox::display(const QString& number) {
+  if (number == text()) {
+    return;
+  }
+  beingWritten_ = true;
+  setText(number);
+  beingWritten_ = false;
+}
+
+QRect DisplayBox::textRect() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  constexpr int margin = 2;
+  const int frame = panel.lineWidth;
+  return rect().adjusted(frame + margin, frame, -(frame + margin), -frame);
 }
 
 }  // namespace korbelin

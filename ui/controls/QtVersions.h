@@ -23,4 +23,17 @@ inline bool announcesPixelRatioChange(QEvent::Type type) {
   return type == QEvent::ScreenChangeInternal;
 }
 
+// Qt 6.8 added the announcement event (QAccessibleAnnouncementEvent),
+// which the AT-SPI bridge passes on as an announcement carrying its own
+// text; before it, an announcement can only be a notification object whose
+// name readers read when they come to handle its showing.
+#define KORBELIN_QT_ANNOUNCES (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
+// Qt 6.8 added the attributes of an accessible object
+// (QAccessibleAttributesInterface), which the AT-SPI bridge passes on as
+// object attributes: a value's text as shown goes to readers there
+// ("valuetext", which Orca speaks for the value). Neither Qt 6.4 nor 6.8
+// serves AT-SPI's own text of a value (Value.Text).
+#define KORBELIN_QT_HAS_ACCESSIBLE_ATTRIBUTES (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+
 }  // namespace korbelin

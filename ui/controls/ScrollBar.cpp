@@ -169,6 +169,15 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent)
   connect(this, &QAbstractSlider::actionTriggered, this, &ScrollBar::reverseAction);
 }
 
+void ScrollBar::setQuantity(const BarRange& range, const QString& unit) {
+  setRange(range.minimum, range.maximum);
+  setSingleStep(1);
+  setPageStep(range.largeChange);
+  setValue(range.initial);
+  positionsPerUnit_ = range.positionsPerUnit;
+  unit_ = unit;
+}
+
 void ScrollBar::setReversed(bool reverse) {
   reversed = reverse;
   setInvertedAppearance(reverse);

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QScrollBar>
+#include <QString>
+#include <utility>
+
+#include "ui/handlers/ScrollBars.h"
 
 namespace korbelin {
 
@@ -18,11 +24,23 @@ namespace korbelin {
 // track after and before the thumb, Home and End to the left or top end and
 // to the right or bottom end. Where the desktop's style draws scroll bars
 // without arrow buttons, the bar is drawn in a style that has them.
+//
+// It knows the quantity it sets, for readers: its positions per unit of that
+// quantity (the velocity bar's 410 is 20.5) and the unit, and the controls
+// that show the results it drives (the Beaufort caption of the velocity).
 class ScrollBar final : public QScrollBar {
   Q_OBJECT
 
  public:
   ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+  // The range, steps and laid-out position of the bar, and the quantity it
+  // sets in unit.
+  void setQuantity(const BarRange& range, const QString& unit);
+  [[nodiscard]] double positionsPerUnit() const { return positionsPerUnit_; }
+  [[nodiscard]] const QString& unit() const { return unit_; }
+  void setResults(QList<QPointer<QWidget>> results) { results_ = std::move(results); }
+  [[nodiscard]] const QList<QPointer<QWidget>>& results() const { return results_; }
 
   void setReversed(bool reversed);
   [[nodiscard]] bool isReversed() const { return reversed; }
@@ -37,6 +55,9 @@ class ScrollBar final : public QScrollBar {
   [[nodiscard]] QRect shownRect() const;
 
   bool reversed = false;
+  double positionsPerUnit_ = 1.0;
+  QString unit_;
+  QList<QPointer<QWidget>> results_;
 };
 
 }  // namespace korbelin

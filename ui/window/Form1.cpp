@@ -13,6 +13,7 @@
 #include "ui/access/Accessibility.h"
 #include "ui/canvas/QtPlotCanvas.h"
 #include "ui/canvas/VectorState.h"
+#include "ui/controls/DisplayBox.h"
 #include "ui/controls/Twips.h"
 #include "ui/controls/WindowFont.h"
 #include "ui/pictures/PackedPicture.h"
@@ -83,14 +84,16 @@ void Form1::moveScrollBar(Bar bar, int position) { scrollBar(bar)->setValue(posi
 void Form1::Displays::show(DisplayId display, std::string_view text) {
   QWidget* widget = widgets[static_cast<std::size_t>(display)];
   const QString value = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+  if (auto* box = qobject_cast<DisplayBox*>(widget)) {
     const QString before = box->text();
-    box->setText(value);
+    box->display(value);
     announceDisplay(*box, before);
   } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
     const QString before = caption->text();
-    caption->setText(value);
-    announceCaption(*caption, before);
+    if (value != before) {
+      caption->setText(value);
+      announceCaption(*caption, before);
+    }
   }
 }
 

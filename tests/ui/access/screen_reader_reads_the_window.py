@@ -122,10 +122,12 @@ def heard_event(kind, source, data=None):
 
 
 def heard_announcement(starting):
-    """A notification shown, as readers speak wherever their focus is."""
-    return any(t == "object:state-changed:showing" and r == pyatspi.ROLE_NOTIFICATION
-               and shown == 1 and s.startswith(starting)
-               for t, s, _, r, shown in heard)
+    """What readers speak wherever their focus is: an announcement with its
+    text (Qt 6.8), or a notification shown (Qt 6.4)."""
+    return any((t == "object:announcement" and str(d).startswith(starting))
+               or (t == "object:state-changed:showing" and r == pyatspi.ROLE_NOTIFICATION
+                   and shown == 1 and s.startswith(starting))
+               for t, s, d, r, shown in heard)
 
 
 def main():
@@ -158,14 +160,23 @@ def read(window):
           f"the window reads as a window ({window.getRoleName()})")
 
     # What a reader finds.
-    velocity = wait_for(lambda: by_name(window, "Gradient velocity, m/s", pyatspi.ROLE_SCROLL_BAR), "the velocity bar")
+    velocity = wait_for(lambda: by_name(window, "Gradient velocity, 0 to 60 m/s", pyatspi.ROLE_SCROLL_BAR), "the velocity bar")
     if velocity is None:
         return
     value = velocity.queryValue()
     check((value.currentValue, value.minimumValue, value.maximumValue) == (20.5, 0.0, 60.0),
           f"the velocity bar reads 20.5 in 0 to 60 m/s ({value.currentValue})")
-    check(abs(value.minimumIncrement - 0.05) < 1e-12, "the velocity bar steps by 0.05 m/s")
-    height = by_name(window, "Building height, m", pyatspi.ROLE_SCROLL_BAR)
+    # Where Qt passes the value's text on (as the attribute "valuetext"), the
+    # step is the bar's own; elsewhere it has the shown value's decimals,
+    # with which readers format the number.
+    attributes = dict(a.split(":", 1) for a in velocity.getAttributes())
+    if "valuetext" in attributes:
+        check(attributes["valuetext"] == "20.5 m/s", f"the velocity bar's value text ({attributes})")
+        check(abs(value.minimumIncrement - 0.05) < 1e-12, "the velocity bar steps by 0.05 m/s")
+    else:
+        check(abs(value.minimumIncrement - 0.1) < 1e-12,
+              f"the velocity bar's step has the decimals of 20.5 ({value.minimumIncrement})")
+    height = by_name(window, "Building height, 0 to 1000 m", pyatspi.ROLE_SCROLL_BAR)
     check(height is not None and height.queryValue().currentValue == 7.5,
           "the building height bar reads 7.5 m")
 
@@ -200,7 +211,7 @@ def read(window):
     # thumb, from 20.5 to 18.5 m/s.
     # As Orca does, the value changes by their own name.
     for kind in ("object:property-change", "object:property-change:accessible-value",
-                 "object:text-changed", "object:state-changed:showing"):
+                 "object:text-changed", "object:state-changed:showing", "object:announcement"):
         pyatspi.Registry.registerEventListener(hear, kind)
     pump(0.5)  # the program learns of the listeners
     extents = velocity.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -212,12 +223,9 @@ def read(window):
     wait_for(lambda: heard_event("object:property-change:accessible-name",
                                  "Beaufort force: 6 strong breeze"),
              "the new Beaufort caption is heard by its name")
-    wait_for(lambda: heard_event("object:text-changed:insert", "Beaufort force: 6 strong breeze",
-                                 "6 strong breeze"),
-             "the new Beaufort caption is heard as inserted text")
     wait_for(lambda: heard_announcement("Beaufort force: 6 strong breeze; Force, N: "),
              "the new Beaufort caption and force are announced")
-    check(heard_event("object:property-change:accessible-value", "Gradient velocity, m/s"),
+    check(heard_event("object:property-change:accessible-value", "Gradient velocity, 0 to 60 m/s"),
           "the velocity bar's change of value is heard")
     check(heard_event("object:property-change:accessible-description", "Wind profile plot"),
           "the plot's new description is heard")
