@@ -340,6 +340,16 @@ class Window:
         return [node.name for node in self._descendants(self.window)
                 if node.getRole() == self.pyatspi.ROLE_SCROLL_BAR]
 
+    def settled(self, name, quiet=0.3):
+        """A box's text once it has stopped changing."""
+        text, since = self.box(name), time.monotonic()
+        end = since + WAIT
+        while time.monotonic() < end and time.monotonic() - since < quiet:
+            time.sleep(0.05)
+            if self.box(name) != text:
+                text, since = self.box(name), time.monotonic()
+        return text
+
     def box(self, name):
         return dict(self.boxes()).get(name)
 
@@ -407,10 +417,10 @@ def run(desktop, log, window, checks):
                f'Tab to the velocity bar: its value as the box shows it, "{shown}"', heard)
 
     # One move.
-    force_before = window.box(FORCE_BOX)
+    force_before, shown_before = window.box(FORCE_BOX), window.box(VELOCITY_BOX)
     since = log.mark()
     desktop.keys("Right")
-    shown = Desktop.wait_until(lambda: window.box(VELOCITY_BOX) != "20.5" and
+    shown = Desktop.wait_until(lambda: window.box(VELOCITY_BOX) != shown_before and
                                window.box(VELOCITY_BOX), "the move")
     force = Desktop.wait_until(lambda: window.box(FORCE_BOX) != force_before and
                                window.box(FORCE_BOX), "the new force")
@@ -428,10 +438,10 @@ def run(desktop, log, window, checks):
     say(["Next"], lambda h: h)
     crossing = []
     for _ in range(30):
-        since = log.mark()
+        since, shown_before = log.mark(), window.box(VELOCITY_BOX)
         desktop.keys("Right")
-        Desktop.wait_until(lambda: window.box(VELOCITY_BOX), "the move")
-        heard = log.settle(since)
+        Desktop.wait_until(lambda: window.box(VELOCITY_BOX) != shown_before, "the move")
+        log.settle(since)
         new_caption = window.beaufort()
         if new_caption != caption:
             crossing = log.wait_for(since, lambda h: any(new_caption in u for u in h))
@@ -443,7 +453,7 @@ def run(desktop, log, window, checks):
     flood_before = len(log.contains("due to flood"))
     since = log.mark()
     desktop.keys(*(["Right"] * 40), delay_ms=30)
-    shown, force = window.box(VELOCITY_BOX), window.box(FORCE_BOX)
+    shown, force = window.settled(VELOCITY_BOX), window.box(FORCE_BOX)
     # The result is due once the moves settle: within BURST_WAIT of the last
     # press. Orca may still be working through the events of the burst; what
     # it says after that is late, and is waited out before the next check.
