@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <map>
 #include <memory>
 
 #include "support/DarkScheme.h"
+#include "support/Pixels.h"
 #include "support/WindowUser.h"
 #include "ui/controls/Contrast.h"
 #include "ui/window/Form1.h"
@@ -19,19 +19,7 @@ constexpr const char* boxes[] = {"Text1", "Text2", "Text3", "Text4",  "Text5",  
                                  "Text7", "Text8", "Text9", "Text10", "Text11", "Text12"};
 
 // The colour that most pixels of an image have.
-QColor commonest(const QImage& image) {
-  std::map<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      ++counts[image.pixel(x, y)];
-    }
-  }
-  auto most = counts.begin();
-  for (auto it = counts.begin(); it != counts.end(); ++it) {
-    most = it->second > most->second ? it : most;
-  }
-  return QColor::fromRgb(most->first);
-}
+QColor commonest(const QImage& image) { return QColor(test::commonestColour(image)); }
 
 QColor paperOf(QWidget& control) {
   return commonest(control.grab().toImage().convertToFormat(QImage::Format_RGB32));

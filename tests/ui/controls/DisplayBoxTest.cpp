@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "support/DarkScheme.h"
+#include "support/Pixels.h"
 #include "support/WindowUser.h"
 #include "ui/window/Form1.h"
 
@@ -29,47 +29,15 @@ std::ostream& operator<<(std::ostream& out, const Gaps& gaps) {
              << ", bottom " << gaps.bottom;
 }
 
-QRgb commonest(const QImage& image) {
-  std::map<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      ++counts[image.pixel(x, y)];
-    }
-  }
-  auto most = counts.begin();
-  for (auto it = counts.begin(); it != counts.end(); ++it) {
-    most = it->second > most->second ? it : most;
-  }
-  return most->first;
-}
-
-// The frame is what lies between the box's edge and its paper, on the row
-// or column where it is thinnest (where no text lies in the way); the ink,
-// whatever inside the frame is not paper.
+// The ink: whatever inside the box's frame is not paper.
 Gaps gapsOf(QWidget& box) {
   const QImage image = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QRgb paper = commonest(image);
-  const int w = image.width();
-  const int h = image.height();
-  // How far from an edge the first paper pixel lies, along a line.
-  const auto depth = [&](QPoint from, QPoint step, int most) {
-    int d = 0;
-    while (d < most && image.pixel(from + d * step) != paper) {
-      ++d;
-    }
-    return d;
-  };
-  int left = w, right = w, top = h, bottom = h;
-  for (int y = 0; y < h; ++y) {
-    left = std::min(left, depth(QPoint(0, y), QPoint(1, 0), w));
-    right = std::min(right, depth(QPoint(w - 1, y), QPoint(-1, 0), w));
-  }
-  for (int x = 0; x < w; ++x) {
-    top = std::min(top, depth(QPoint(x, 0), QPoint(0, 1), h));
-    bottom = std::min(bottom, depth(QPoint(x, h - 1), QPoint(0, -1), h));
-  }
-  right = w - 1 - right;
-  bottom = h - 1 - bottom;
+  const QRgb paper = test::commonestColour(image);
+  const QRect inside = test::insideFrame(image, paper);
+  const int left = inside.left();
+  const int right = inside.right();
+  const int top = inside.top();
+  const int bottom = inside.bottom();
   // Away from the frame's rounded corners: across in the middle rows, up
   // and down in the middle columns.
   QRect ink;

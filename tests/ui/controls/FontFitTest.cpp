@@ -15,6 +15,7 @@
 #include <string>
 
 #include "support/DesktopFont.h"
+#include "support/Pixels.h"
 #include "support/WindowUser.h"
 #include "ui/window/Form1.h"
 
@@ -61,45 +62,9 @@ QImage unclipped(const QLabel& label) {
   return image;
 }
 
-// The colour that most pixels of an image have.
-QRgb commonest(const QImage& image) {
-  std::map<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      ++counts[image.pixel(x, y)];
-    }
-  }
-  auto most = counts.begin();
-  for (auto it = counts.begin(); it != counts.end(); ++it) {
-    most = it->second > most->second ? it : most;
-  }
-  return most->first;
-}
-
-// Inside a box's frame, as its pixels show it: the frame is what lies
-// between the box's edge and its paper on the row or column where it is
-// thinnest (where no text lies in the way).
+// Inside a box's frame, clear of the frame's rounded corners too.
 QRect insideFrame(const QImage& box, QRgb paper) {
-  const int w = box.width();
-  const int h = box.height();
-  const auto depth = [&](QPoint from, QPoint step, int most) {
-    int d = 0;
-    while (d < most && box.pixel(from + d * step) != paper) {
-      ++d;
-    }
-    return d;
-  };
-  int left = w, right = w, top = h, bottom = h;
-  for (int y = 0; y < h; ++y) {
-    left = std::min(left, depth(QPoint(0, y), QPoint(1, 0), w));
-    right = std::min(right, depth(QPoint(w - 1, y), QPoint(-1, 0), w));
-  }
-  for (int x = 0; x < w; ++x) {
-    top = std::min(top, depth(QPoint(x, 0), QPoint(0, 1), h));
-    bottom = std::min(bottom, depth(QPoint(x, h - 1), QPoint(0, -1), h));
-  }
-  // Clear of the frame's rounded corners too.
-  return QRect(QPoint(left, top), QPoint(w - 1 - right, h - 1 - bottom)).adjusted(1, 1, -1, -1);
+  return test::insideFrame(box, paper).adjusted(1, 1, -1, -1);
 }
 
 // A box's text as a painter writes it on the box's paper in the box's font
@@ -162,7 +127,7 @@ class FitCheck {
     } else {
       const auto& box = static_cast<const QLineEdit&>(control);
       const QImage own = window.copy(box.geometry());
-      const QRgb paper = commonest(own);
+      const QRgb paper = test::commonestColour(own);
       area = insideFrame(own, paper);
       blank = QImage(box.size(), QImage::Format_RGB32);
       blank.fill(paper);
