@@ -12,9 +12,10 @@ appstreamPasses() {
   report=$(LC_ALL=C.UTF-8 "$@" 2>&1) || rc=$?
   [[ -z $report ]] || printf '%s\n' "$report"
   ((rc != 0)) || return 0
-  # Each finding reads "E: WHERE TAG [details]" or "W: WHERE TAG [details]".
+  # Each finding reads "E: WHERE TAG [details]" or "W: WHERE TAG [details]",
+  # indented under the file's name in the report of validate-tree.
   local tags
-  tags=$(sed -nE 's/^[EW]: [^ ]+ ([A-Za-z0-9-]+).*/\1/p' <<<"$report" | sort -u)
+  tags=$(sed -nE 's/^ *[EW]: [^ ]+ ([A-Za-z0-9-]+).*/\1/p' <<<"$report" | sort -u)
   if [[ $tags == url-homepage-missing ]] && ! grep -q '<url type="homepage">' "$metainfo"; then
     echo "note: the one warning is url-homepage-missing: no homepage was configured" \
       "(KORBELIN_HOMEPAGE_URL), and none is made up"
