@@ -137,6 +137,11 @@ if [[ -f $metainfo ]]; then
   grep -q "<launchable type=\"desktop-id\">$appId.desktop</launchable>" "$metainfo" \
     || fail "metainfo does not launch $appId.desktop"
   grep -q "<binary>$binary</binary>" "$metainfo" || fail "metainfo does not provide $binary"
+  # A configured homepage is the package's too.
+  homepage=$(sed -nE '/<url type="homepage">/{s|.*<url type="homepage">([^<]*)</url>.*|\1|; s|&amp;|\&|g; p}' \
+    "$metainfo" | head -n1)
+  [[ $(field Homepage) == "$homepage" ]] \
+    || fail "the package's Homepage is '$(field Homepage)', the metainfo's '$homepage'"
 fi
 
 # What Debian wants with every package: the copyright, the changelog and a
