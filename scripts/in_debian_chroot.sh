@@ -18,7 +18,8 @@
 #                  ./quickstart test)
 #
 # Needs root, and debootstrap (installed with apt-get when missing). The
-# temporary folder lies in TMPDIR (default /var/tmp) and needs about 3 GiB.
+# temporary folder lies in TMPDIR (default /var/tmp), on a file system that
+# lets programs run, and needs about 3 GiB.
 # The exit status is the command's.
 set -euo pipefail
 
