@@ -53,7 +53,8 @@ if [[ -n $findings ]] && ! grep -Evq '^[EW]: [^ ]+ appstream-metadata-validation
   dpkg -x "$deb" "$scratch/root"
   source "$(dirname "${BASH_SOURCE[0]}")/appstream.sh"
   metainfos=("$scratch"/root/usr/share/metainfo/*.xml)
-  if appstreamPasses "${metainfos[0]}" appstreamcli validate-tree --no-net "$scratch/root"; then
+  if [[ -f ${metainfos[0]} ]] &&
+    appstreamPasses "${metainfos[0]}" appstreamcli validate-tree --no-net "$scratch/root"; then
     findings=
   fi
 fi
