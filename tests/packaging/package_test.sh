@@ -80,8 +80,6 @@ echo "Depends: $depends"
 # split by "|".
 relations=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ +$//' | grep -v '^$' || true)
 dependsNames=$(tr '|' '\n' <<<"$relations" | sed -E 's/^ *//; s/[ (].*//')
-# Those asked for at a lowest or an exact version.
-versionedNames=$(tr '|' '\n' <<<"$relations" | sed -nE 's/^ *([^ (]+) *\((>=|=) *[^)]+\) *$/\1/p')
 twice=$(sort <<<"$dependsNames" | uniq -d)
 [[ -z $twice ]] || fail "Depends names $(echo $twice) more than once"
 [[ $(field Recommends) != *fonts-* ]] || fail "Recommends names a font; the program carries its own"
@@ -199,8 +197,9 @@ packageOf() {
 }
 
 # Each library that the program names (its NEEDED entries), where the loader
-# finds it, belongs to a package that Depends names, with the version its
-# symbols need; and so does each Qt plugin that Qt loads at run time.
+# finds it, belongs to a package that Depends names; and so does each Qt
+# plugin that Qt loads at run time. (The versions are dpkg-shlibdeps's, from
+# each library's own shlibs or symbols file; some ask for none.)
 loaded=$(ldd "$installed" 2>/dev/null || true)
 needed=$(readelf -d "$installed" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
 [[ -n $needed ]] || fail "the program names no shared library"
@@ -212,8 +211,8 @@ for library in $needed; do
     continue  # one of the package's own
   elif ! package=$(packageOf "$path"); then
     fail "$library ($path) belongs to no Debian package"
-  elif ! grep -qx "$package" <<<"$versionedNames"; then
-    fail "Depends does not ask for $package, which holds $library, at a version"
+  elif ! grep -qx "$package" <<<"$dependsNames"; then
+    fail "Depends does not name $package, which holds $library"
   fi
 done
 while IFS= read -r plugin; do
