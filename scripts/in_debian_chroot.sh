@@ -104,7 +104,7 @@ cleanup() {
   # it is sent: that child is the one to stop.
   if [[ -n $inner ]] && kill -0 "$inner" 2>/dev/null; then
     local first _
-    first=$(pgrep -P "$inner" || true)
+    first=$(cat /proc/"$inner"/task/*/children 2>/dev/null || true)
     if [[ -n $first ]]; then
       kill -TERM "$first" 2>/dev/null || true
       for _ in $(seq 100); do
@@ -144,7 +144,9 @@ say "the system took $((SECONDS - started)) s"
 # tracked (build folders, editors' files).
 mkdir "$root/src"
 git ls-files -z | while IFS= read -r -d '' file; do
-  [[ -e $file || -L $file ]] && printf '%s\0' "$file"
+  if [[ -e $file || -L $file ]]; then
+    printf '%s\0' "$file"
+  fi
 done | tar --null -T - -cf - | tar -xf - -C "$root/src"
 
 say "running in Debian $suite: $*"
