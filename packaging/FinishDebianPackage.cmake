@@ -3,8 +3,11 @@
 #
 # - strips the compiler's notes (.comment, .note) from the programs and
 #   libraries, as Debian's own packaging does;
-# - joins the dependencies that dpkg-shlibdeps finds to those named by hand,
-#   so that a package named by both appears once, with the stricter version.
+# - derives Depends: dpkg-shlibdeps names the packages of the libraries that
+#   the programs and libraries link, and dpkg those that hold the Qt plugins
+#   loaded at run time (CPACK_KORBELIN_RUNTIME_PLUGINS lists their files),
+#   joined so that a package named twice appears once, with the stricter
+#   version.
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
   return()
 endif()
@@ -33,8 +36,13 @@ if(CPACK_STRIP_FILES AND CPACK_KORBELIN_STRIP)
 endif()
 
 if(CPACK_DEBIAN_PACKAGE_SHLIBDEPS AND elfFiles)
-  find_program(shlibdeps dpkg-shlibdeps REQUIRED)
-  find_program(perl perl REQUIRED)
+  find_program(shlibdeps dpkg-shlibdeps)
+  find_program(dpkgQuery dpkg-query)
+  find_program(perl perl)
+  if(NOT shlibdeps OR NOT dpkgQuery OR NOT perl)
+    message(FATAL_ERROR "the Debian package's dependencies are derived with dpkg-shlibdeps "
+      "and dpkg-query: install the Debian package dpkg-dev")
+  endif()
   # dpkg-shlibdeps wants to run inside a Debian source tree.
   set(work ${CPACK_TOPLEVEL_DIRECTORY}/shlibdeps)
   file(REMOVE_RECURSE ${work})
@@ -47,7 +55,26 @@ if(CPACK_DEBIAN_PACKAGE_SHLIBDEPS AND elfFiles)
   if(NOT result EQUAL 0 OR NOT found MATCHES "^shlibs:Depends=(.*)$")
     message(FATAL_ERROR "dpkg-shlibdeps failed: ${error}")
   endif()
-  set(found ${CMAKE_MATCH_1})
+  set(relations "${CMAKE_MATCH_1}")
+
+  # The package of each plugin file, as dpkg knows it (under the path as
+  # given, else the one its links lead to).
+  file(STRINGS "${CPACK_KORBELIN_RUNTIME_PLUGINS}" plugins)
+  foreach(plugin IN LISTS plugins)
+    file(REAL_PATH "${plugin}" real)
+    foreach(path IN ITEMS "${plugin}" "${real}")
+      execute_process(COMMAND ${dpkgQuery} -S "${path}"
+        RESULT_VARIABLE result OUTPUT_VARIABLE owner ERROR_QUIET)
+      if(result EQUAL 0)
+        break()
+      endif()
+    endforeach()
+    if(NOT result EQUAL 0 OR NOT owner MATCHES "^([^:, ]+)(:[^:, ]+)?: ")
+      message(FATAL_ERROR "the Qt plugin ${plugin} belongs to no Debian package: "
+        "a Debian package of Korbelin needs Debian's Qt")
+    endif()
+    string(APPEND relations ", ${CMAKE_MATCH_1} (>= ${CPACK_KORBELIN_QT_AT_LEAST})")
+  endforeach()
 
   # dpkg's own relation code (Debian package libdpkg-perl, which
   # dpkg-shlibdeps runs on) drops every relation that another one implies.
@@ -57,7 +84,7 @@ if(CPACK_DEBIAN_PACKAGE_SHLIBDEPS AND elfFiles)
       $deps->simplify_deps(Dpkg::Deps::KnownFacts->new());
       $deps->sort();
       print $deps->output();
-    ]] "${CPACK_DEBIAN_PACKAGE_DEPENDS}" "${found}"
+    ]] "${CPACK_DEBIAN_PACKAGE_DEPENDS}" "${relations}"
     RESULT_VARIABLE result OUTPUT_VARIABLE depends ERROR_VARIABLE error)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "could not join the dependencies: ${error}")

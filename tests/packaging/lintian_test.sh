@@ -2,7 +2,9 @@
 # Builds Korbelin's Debian package with CPack and checks it with lintian,
 # Debian's own package checker, showing its informational notes as well.
 # Fails on any error or warning, and on any note that the program lacks a
-# hardening feature: fortified calls are asked of optimised builds only.
+# hardening feature: fortified calls are asked of optimised builds only. The
+# one exception is AppStream's warning of a homepage that nobody configured
+# (see appstream.sh).
 #
 #   lintian_test.sh --cpack=CPACK --cpack-config=BUILD/CPackConfig.cmake
 #                   [--build-config=CONFIG]
@@ -43,7 +45,20 @@ hardening='hardening-no-(relro|bindnow|pie)'
 case $buildConfig in
   Release | RelWithDebInfo | MinSizeRel) hardening="hardening-no-(relro|bindnow|pie|fortify-functions)" ;;
 esac
-if grep -Eq '^[EW]: ' <<<"$report" || grep -Eq "^I: [^ ]+ $hardening( |$)" <<<"$report"; then
+# lintian relays what appstreamcli validate-tree finds in the package as one
+# tag; the package's tree is validated again to see whether that was only
+# the warning that appstream.sh lets pass.
+findings=$(grep -E '^[EW]: ' <<<"$report" || true)
+if [[ -n $findings ]] && ! grep -Evq '^[EW]: [^ ]+ appstream-metadata-validation-failed( |$)' <<<"$findings"; then
+  dpkg -x "$deb" "$scratch/root"
+  source "$(dirname "${BASH_SOURCE[0]}")/appstream.sh"
+  metainfos=("$scratch"/root/usr/share/metainfo/*.xml)
+  if [[ -f ${metainfos[0]} ]] &&
+    appstreamPasses "${metainfos[0]}" appstreamcli validate-tree --no-net "$scratch/root"; then
+    findings=
+  fi
+fi
+if [[ -n $findings ]] || grep -Eq "^I: [^ ]+ $hardening( |$)" <<<"$report"; then
   echo "FAIL: lintian found errors, warnings or missing hardening in $(basename "$deb")" >&2
   exit 1
 fi

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Builds Korbelin's Debian package with CPack, checks its control fields and
-# contents, unpacks it into a scratch root and starts the unpacked program.
+# Builds Korbelin's Debian package with CPack, checks its control fields, its
+# dependencies against what the program needs, and its contents, unpacks it
+# into a scratch root and starts the unpacked program.
 #
 #   package_test.sh --cpack=CPACK --cpack-config=BUILD/CPackConfig.cmake
 #                   --program=BUILT_PROGRAM --icons=ASSETS_ICON_HICOLOR_DIR
-#                   --app-id=ID [--build-config=CONFIG]
+#                   --app-id=ID --runtime-plugins=LIST_FILE
+#                   [--build-config=CONFIG]
+#
+# LIST_FILE names the Qt plugin files that Qt loads at run time, one a line.
 #
 # Exits 77 (skipped) when dpkg or dpkg-deb is not installed.
 set -euo pipefail
 
-cpack='' cpackConfig='' program='' icons='' appId='' buildConfig=''
+cpack='' cpackConfig='' program='' icons='' appId='' buildConfig='' runtimePlugins=''
 for arg in "$@"; do
   case $arg in
     --cpack=*) cpack=${arg#*=} ;;
@@ -18,10 +22,11 @@ for arg in "$@"; do
     --icons=*) icons=${arg#*=} ;;
     --app-id=*) appId=${arg#*=} ;;
     --build-config=*) buildConfig=${arg#*=} ;;
+    --runtime-plugins=*) runtimePlugins=${arg#*=} ;;
     *) echo "usage: see the head of $0" >&2; exit 2 ;;
   esac
 done
-for v in cpack cpackConfig program icons appId; do
+for v in cpack cpackConfig program icons appId runtimePlugins; do
   [[ -n ${!v} ]] || { echo "package_test: missing --${v}" >&2; exit 2; }
 done
 
@@ -71,15 +76,35 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ -n $(field Description) ]] || fail "no Description"
 depends=$(field Depends)
 echo "Depends: $depends"
-# Each item of Depends is "name [(version)]", alternatives split by "|".
-dependsNames=$(sed -E 's/[,|]/\n/g' <<<"$depends" | sed -E 's/^ *//; s/[ (].*//')
-# The linked Qt libraries; libqt6gui6 also brings the xcb and offscreen
-# platform plugins and the gif image plugin, which no linker sees.
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
-  grep -qx "$lib" <<<"$dependsNames" || fail "Depends does not list $lib"
-done
+# Each relation of Depends, one a line: "name [(op version)]" alternatives
+# split by "|".
+relations=$(tr ',' '\n' <<<"$depends" | sed -E 's/^ +//; s/ +$//' | grep -v '^$' || true)
+dependsNames=$(tr '|' '\n' <<<"$relations" | sed -E 's/^ *//; s/[ (].*//')
 twice=$(sort <<<"$dependsNames" | uniq -d)
 [[ -z $twice ]] || fail "Depends names $(echo $twice) more than once"
+[[ $(field Recommends) != *fonts-* ]] || fail "Recommends names a font; the program carries its own"
+
+# Every relation is met by what this system has installed, so the package
+# installs where it was built; a name of another release would not be.
+installedVersion() {
+  { dpkg-query -W -f='${db:Status-Abbrev} ${Version}\n' "$1" 2>/dev/null || true; } |
+    sed -n 's/^ii  *//p' | head -n1
+}
+while IFS= read -r relation; do
+  met=
+  while IFS= read -r alternative; do
+    if [[ $alternative =~ ^\ *([^ (]+)\ *(\((<<|<=|=|>=|>>)\ *([^ )]+)\))?\ *$ ]]; then
+      name=${BASH_REMATCH[1]} op=${BASH_REMATCH[3]} version=${BASH_REMATCH[4]}
+      have=$(installedVersion "$name")
+      if [[ -n $have ]] && { [[ -z $op ]] || dpkg --compare-versions "$have" "$op" "$version"; }; then
+        met=yes
+      fi
+    else
+      fail "Depends holds the unreadable relation '$alternative'"
+    fi
+  done < <(tr '|' '\n' <<<"$relation")
+  [[ -n $met ]] || fail "Depends asks for '$relation', which nothing installed here meets"
+done <<<"$relations"
 
 # Every file belongs to root and lies under /usr.
 while read -r _ owner _ _ _ path _; do
@@ -110,6 +135,11 @@ if [[ -f $metainfo ]]; then
   grep -q "<launchable type=\"desktop-id\">$appId.desktop</launchable>" "$metainfo" \
     || fail "metainfo does not launch $appId.desktop"
   grep -q "<binary>$binary</binary>" "$metainfo" || fail "metainfo does not provide $binary"
+  # A configured homepage is the package's too.
+  homepage=$(sed -nE '/<url type="homepage">/{s|.*<url type="homepage">([^<]*)</url>.*|\1|; s|&amp;|\&|g; p}' \
+    "$metainfo" | head -n1)
+  [[ $(field Homepage) == "$homepage" ]] \
+    || fail "the package's Homepage is '$(field Homepage)', the metainfo's '$homepage'"
 fi
 
 # What Debian wants with every package: the copyright, the changelog and a
@@ -137,15 +167,62 @@ done
 ((sizes > 0)) || fail "no icon renders found in $icons"
 
 # The unpacked program must not lean on the build tree or miss a library.
-if command -v readelf >/dev/null; then
-  runpath=$(readelf -d "$installed" | sed -nE 's/.*\((RPATH|RUNPATH)\).*\[(.*)\]/\2/p')
-  for entry in ${runpath//:/ }; do
-    [[ $entry == "\$ORIGIN"* ]] || fail "the program's run path holds $entry"
-  done
-fi
+command -v readelf >/dev/null || die "readelf is not installed (Debian package binutils)"
+runpath=$(readelf -d "$installed" | sed -nE 's/.*\((RPATH|RUNPATH)\).*\[(.*)\]/\2/p')
+for entry in ${runpath//:/ }; do
+  [[ $entry == "\$ORIGIN"* ]] || fail "the program's run path holds $entry"
+done
 if missing=$(ldd "$installed" 2>&1 | grep 'not found'); then
   fail "the program misses libraries: $missing"
 fi
+
+# The Debian package that holds FILE, as dpkg knows it: under the path given,
+# the other side of the merged /usr, or where its links lead.
+packageOf() {
+  local path candidates owner
+  candidates=("$1")
+  case $1 in
+    /usr/*) candidates+=("${1#/usr}") ;;
+    *) candidates+=("/usr$1") ;;
+  esac
+  candidates+=("$(readlink -f "$1")")
+  for path in "${candidates[@]}"; do
+    if owner=$(dpkg-query -S "$path" 2>/dev/null); then
+      owner=${owner%%: *}
+      echo "${owner%%:*}"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Each library that the program names (its NEEDED entries), where the loader
+# finds it, belongs to a package that Depends names; and so does each Qt
+# plugin that Qt loads at run time. (The versions are dpkg-shlibdeps's, from
+# each library's own shlibs or symbols file; some ask for none.)
+loaded=$(ldd "$installed" 2>/dev/null || true)
+needed=$(readelf -d "$installed" | sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p')
+[[ -n $needed ]] || fail "the program names no shared library"
+for library in $needed; do
+  path=$(awk -v lib="$library" '$1 == lib && $2 == "=>" { print $3 }' <<<"$loaded")
+  if [[ -z $path ]]; then
+    fail "the loader does not find $library"
+  elif [[ $path == "$root"/* ]]; then
+    continue  # one of the package's own
+  elif ! package=$(packageOf "$path"); then
+    fail "$library ($path) belongs to no Debian package"
+  elif ! grep -qx "$package" <<<"$dependsNames"; then
+    fail "Depends does not name $package, which holds $library"
+  fi
+done
+while IFS= read -r plugin; do
+  [[ -n $plugin ]] || continue
+  if ! package=$(packageOf "$plugin"); then
+    fail "the Qt plugin $plugin belongs to no Debian package"
+  elif ! grep -qx "$package" <<<"$dependsNames"; then
+    fail "Depends does not name $package, which holds the Qt plugin $(basename "$plugin")"
+  fi
+done <"$runtimePlugins"
 
 ((failures == 0)) || die "$failures problem(s) in the package"
 

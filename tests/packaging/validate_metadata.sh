@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Validates Korbelin's desktop metadata with the freedesktop tools.
 #   validate_metadata.sh desktop  FILE.desktop       (desktop-file-validate)
-#   validate_metadata.sh metainfo FILE.metainfo.xml  (appstreamcli validate)
+#   validate_metadata.sh metainfo FILE.metainfo.xml  (appstreamcli validate;
+#                                                    see appstream.sh)
 # Exits 77 (skipped) when the tool is not installed.
 set -euo pipefail
 
@@ -45,7 +46,8 @@ case $kind in
     ;;
   metainfo)
     # Fails on errors and warnings; infos and pedantic notes pass.
-    if ! appstreamcli validate --no-net "$file"; then
+    source "$(dirname "${BASH_SOURCE[0]}")/appstream.sh"
+    if ! appstreamPasses "$file" appstreamcli validate --no-net "$file"; then
       echo "FAIL: appstreamcli found errors or warnings in $file" >&2
       exit 1
     fi
