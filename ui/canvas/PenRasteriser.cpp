@@ -34,14 +34,18 @@ std::pair<double, double> penCover(double a, double b, int penWidth, int across,
 // both ends are the same, and the pen's device width once for both axes.
 bool fillPenSpan(PlotBuffer& buffer, int penWidth, double x1, double y1, double x2, double y2,
                  QRgb colour) {
-  const double px1 = twipsToPixels(x1);
-  const double px2 = x2 == x1 ? px1 : twipsToPixels(x2);
   const double py1 = twipsToPixels(y1);
   const double py2 = y2 == y1 ? py1 : twipsToPixels(y2);
   const int across = buffer.penDevicePixels(penWidth);
   const double ratio = buffer.ratio();
-  const auto [left, right] = penCover(px1, px2, penWidth, across, ratio);
   const auto [top, bottom] = penCover(py1, py2, penWidth, across, ratio);
+  // Most dots of a curve at a large scale lie above the picture.
+  if (!buffer.coversRows(top, bottom)) {
+    return false;
+  }
+  const double px1 = twipsToPixels(x1);
+  const double px2 = x2 == x1 ? px1 : twipsToPixels(x2);
+  const auto [left, right] = penCover(px1, px2, penWidth, across, ratio);
   return buffer.fillDeviceRect(left, top, right, bottom, colour);
 }
 

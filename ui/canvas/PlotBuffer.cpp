@@ -31,18 +31,10 @@ void PlotBuffer::fill(QRgb colour) {
 }
 
 bool PlotBuffer::fillDeviceRect(double x0, double y0, double x1, double y1, QRgb colour) {
-  // Rounded down, within 0 to limit; NaN lands on 0. Below 0 the cut
-  // towards 0 does no harm: that part is clipped away either way.
-  const auto clamp = [](double v, int limit) {
-    if (!(v > 0)) {
-      return 0;
-    }
-    return v < limit ? static_cast<int>(v) : limit;
-  };
-  const int left = clamp(x0, width);
-  const int right = clamp(x1, width);
-  const int top = clamp(y0, height);
-  const int bottom = clamp(y1, height);
+  const int left = deviceEdge(x0, width);
+  const int right = deviceEdge(x1, width);
+  const int top = deviceEdge(y0, height);
+  const int bottom = deviceEdge(y1, height);
   if (left >= right || top >= bottom) {
     return false;
   }

@@ -32,6 +32,12 @@ class PlotBuffer {
   // rounded down to a whole pixel, clipped to the picture; coordinates may
   // be anything, NaN included. False when nothing was covered.
   bool fillDeviceRect(double x0, double y0, double x1, double y1, QRgb colour);
+  // Whether a block from y0 up to y1, rounded and clipped as fillDeviceRect
+  // does, covers any row of the picture: a dot above or below the picture
+  // is passed over before any work on its columns.
+  [[nodiscard]] bool coversRows(double y0, double y1) const {
+    return deviceEdge(y0, height) < deviceEdge(y1, height);
+  }
   // How many device pixels a pen of a width in pixels covers across a line:
   // the same for every line of that width, at least one.
   [[nodiscard]] int penDevicePixels(int penWidth) const {
@@ -54,6 +60,15 @@ class PlotBuffer {
   [[nodiscard]] int deviceHeight() const { return height; }
 
  private:
+  // An edge rounded down, within 0 to limit; NaN lands on 0. Below 0 the
+  // cut towards 0 does no harm: that part is clipped away either way.
+  static int deviceEdge(double v, int limit) {
+    if (!(v > 0)) {
+      return 0;
+    }
+    return v < limit ? static_cast<int>(v) : limit;
+  }
+
   QSize areaSize;
   QImage image;
   // The ratio and size in device pixels, kept at hand for the thousands of
