@@ -52,8 +52,9 @@ findings=$(grep -E '^[EW]: ' <<<"$report" || true)
 if [[ -n $findings ]] && ! grep -Evq '^[EW]: [^ ]+ appstream-metadata-validation-failed( |$)' <<<"$findings"; then
   dpkg -x "$deb" "$scratch/root"
   source "$(dirname "${BASH_SOURCE[0]}")/appstream.sh"
-  metainfos=("$scratch"/root/usr/share/metainfo/*.xml)
-  if [[ -f ${metainfos[0]} ]] &&
+  # The metainfo wherever the package puts it.
+  mapfile -t metainfos < <(find "$scratch/root" -path '*/share/metainfo/*.xml' -type f)
+  if ((${#metainfos[@]})) &&
     appstreamPasses "${metainfos[0]}" appstreamcli validate-tree --no-net "$scratch/root"; then
     findings=
   fi
