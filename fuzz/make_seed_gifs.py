@@ -17,19 +17,7 @@ def lzw(pixels, min_code_size):
     for p in pixels:
         codes += [clear, p]
     codes.append(clear + 1)  # end of information
-    bits = 0
-    nbits = 0
-    out = bytearray()
-    for c in codes:
-        bits |= c << nbits
-        nbits += width
-        while nbits >= 8:
-            out.append(bits & 0xFF)
-            bits >>= 8
-            nbits -= 8
-    if nbits:
-        out.append(bits & 0xFF)
-    return sub_blocks(min_code_size, out)
+    return sub_blocks(min_code_size, packed((code, width) for code in codes))
 
 
 def one_colour_lzw(colour, pixels, min_code_size=2):
@@ -58,19 +46,25 @@ def one_colour_lzw(colour, pixels, min_code_size=2):
         if free == 1 << width and width < 12:
             width += 1
     codes += [(clear, width), (clear + 1, min_code_size + 1)]
+    return sub_blocks(min_code_size, packed(codes))
+
+
+def packed(codes):
+    """The (code, width) pairs packed into bytes, least significant bit
+    first, as GIF stores them."""
     bits = 0
     nbits = 0
     out = bytearray()
-    for code, w in codes:
+    for code, width in codes:
         bits |= code << nbits
-        nbits += w
+        nbits += width
         while nbits >= 8:
             out.append(bits & 0xFF)
             bits >>= 8
             nbits -= 8
     if nbits:
         out.append(bits & 0xFF)
-    return sub_blocks(min_code_size, out)
+    return out
 
 
 def sub_blocks(min_code_size, out):
